@@ -1,0 +1,1 @@
+#include "CalcState.h"

@@ -1,0 +1,204 @@
+// The calculator's one window: controls, views, keyboard commands and clipboard menus.
+#pragma once
+
+#include "CalcState.h"
+#include "VirtualKeys.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class QAction;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class ShapeCell;
+
+class TfrmMain : public QWidget, public ViewHook {
+    Q_OBJECT
+
+public:
+    // Creates every control, registers the window as the engine's ViewHook, aligns the
+    // value edits and gives them their two-line hint. Settings and the command line are
+    // applied afterwards by the entry point, before the window is shown.
+    explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // ViewHook
+    void RefreshStackView() override;
+    void RefreshValueViews(Word x) override;
+    void ShowError(const std::string& text, const std::string& caption) override;
+
+    // Views and keyboard base
+    void ShowBitsAndChars(Word v);
+    void ShowOctal(Word v);
+    void PaintBitCell(int index, bool bit);
+    void PaintOctCell(int bitNumber, bool bit);
+    void SelectKeyboardBase(int code);
+    void SetBitNumScheme(int scheme);
+    bool IsBinaryView() const;
+    bool IsHexPanel() const;
+    void SetEditAlignment(QLineEdit* edit, int alignment); // 1 centred, 2 right
+    void ApplyStackAlignment();
+    void ApplyEditAlignments();
+
+    // Handlers of the views, panels and check boxes
+    void edt_hexDblClick();
+    void edt_octDblClick();
+    void edt_decDblClick();
+    void edt_charDblClick();
+    void edt_binDblClick();
+    void btn_to_octClick();
+    void btn_to_ipClick();
+    void chk_signedClick();
+    void chk_hexClick();
+    void chk_topClick();
+    void aplctnvntsActivate();
+    void FormShow();
+    void edt_de_active();
+    void ctl_remove_focus();
+    void shpMouseEnter();
+    void shpMouseLeave();
+    void mni_lb_31_0Click();
+    void mni_lb_0_31Click();
+    void mni_lb_15_0Click();
+    void mni_lb_0_15Click();
+    void mni_lb_7_0Click();
+    void mni_lb_0_7Click();
+    void mni_lb_63_32Click();
+    void mni_lb_32_63Click();
+
+    // Handlers of the operation buttons
+    void btn_enterClick();
+    void btn_upClick();
+    void btn_downClick();
+    void btn_swapClick();
+    void btn_clrClick();
+    void btn_acClick();
+    void btn_addClick();
+    void btn_subClick();
+    void btn_mulClick();
+    void btn_divClick();
+    void btn_modClick();
+    void btn_andClick();
+    void btn_orClick();
+    void btn_xorClick();
+    void btn_shlnClick();
+    void btn_shrnClick();
+    void btn_not0Click();
+    void btn_shl0Click();
+    void btn_shr0Click();
+    void btn_dec_signClick();
+    void btn_not1Click();
+    void btn_not2Click();
+    void btn_not3Click();
+    void btn_shl1Click();
+    void btn_shl2Click();
+    void btn_shl3Click();
+    void btn_sh1Click();
+    void btn_shr2Click();
+    void btn_shr3Click();
+
+    // Handlers of the digit buttons and cells; the sender's name gives the digit or bit.
+    void btn_hexClick(QObject* sender);
+    void btn_decClick(QObject* sender);
+    void btn_octClick(QObject* sender);
+    void btn_hex_delClick();
+    void btn_dec_delClick();
+    void btn_oct_delClick();
+    void shpMouseUp(QObject* sender);
+    void shpOctMouseUp(QObject* sender);
+
+    // Keyboard commands (TfrmMain_Keyboard.cpp)
+    void FormKeyDown(int key, ShiftState shift);
+    void FormKeyPress(char key);
+    void FormKeyUp(int key, ShiftState shift);
+
+    // Clipboard copy and paste (TfrmMain_Clipboard.cpp)
+    void CopyText(const std::string& text);
+    void PasteAs(int base);
+    void pm_hexPopup();
+    void pm_decPopup();
+    void pm_binPopup();
+    void pm_octPopup();
+    void pm_asciiPopup();
+    void mni_HexPasteClick();
+    void mni_DecPasteClick();
+    void mni_BinPasteClick();
+    void mni_OctPasteClick();
+    void mni_AsciiPasteClick();
+    void mni_CopyHexCClick();
+    void mni_CopyHexIAClick();
+    void mni_CopyHexMAClick();
+    void mni_CopyHexBasicClick();
+    void mni_CopyHexPureClick();
+    void mni_CopyDecGroupClick();
+    void mni_CopyDecGMKClick();
+    void mni_CopyDecClick();
+    void mni_CopyBinIAClick();
+    void mni_CopyBinIPClick();
+    void mni_CopyBinPureClick();
+    void mni_CopyOctCClick();
+    void mni_CopyOctIAClick();
+    void mni_CopyOctIAQClick();
+    void mni_CopyOctBasicClick();
+    void mni_CopyOctFileClick();
+    void mni_CopyOctPureClick();
+    void mni_CopyAsciiClick();
+
+    // Close query: runs the handler the entry point installs (saving the settings),
+    // then always lets the window close.
+    void SetCloseQueryHandler(std::function<void()> handler);
+    bool FormCloseQuery();
+
+    // Controls that code other than the layout reads or changes.
+    QGroupBox* grp_oct = nullptr;
+    QGroupBox* grp_hex = nullptr;
+    QGroupBox* grp_dec = nullptr;
+    QGroupBox* grp_bitmap = nullptr;
+    QGroupBox* grp_rpn = nullptr;
+    QLineEdit* edt_paste = nullptr;
+    QLineEdit* edt_null = nullptr;
+    QLineEdit* edt_bin = nullptr;
+    QLineEdit* edt_ch0 = nullptr;
+    QLineEdit* edt_ch1 = nullptr;
+    QLineEdit* edt_ch2 = nullptr;
+    QLineEdit* edt_ch3 = nullptr;
+    QLineEdit* edt_hex = nullptr;
+    QLineEdit* edt_oct = nullptr;
+    QLineEdit* edt_dec = nullptr;
+    QLineEdit* edt_stack0 = nullptr;
+    QLineEdit* edt_stack1 = nullptr;
+    QLineEdit* edt_stack2 = nullptr;
+    QLineEdit* edt_stack3 = nullptr;
+    QPushButton* btn_to_oct = nullptr;
+    QPushButton* btn_to_ip = nullptr;
+    QPushButton* btn_dec_sign = nullptr;
+    QCheckBox* chk_top = nullptr;
+    QCheckBox* chk_signed = nullptr;
+    QCheckBox* chk_hex = nullptr;
+    QLabel* lbl_rule = nullptr;
+    QMenu* pm_hex = nullptr;
+    QMenu* pm_dec = nullptr;
+    QMenu* pm_bin = nullptr;
+    QMenu* pm_label = nullptr;
+    QMenu* pm_oct = nullptr;
+    QMenu* pm_null = nullptr;
+    QMenu* pm_ascii = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void InstallKeyPreview();      // TfrmMain_Keyboard.cpp; called by the constructor
+    void ConnectClipboardMenus();  // TfrmMain_Clipboard.cpp; called once the menus exist
+    QAction* MenuItem(const char* name) const;
+
+    std::function<void()> closeQueryHandler_;
+};
