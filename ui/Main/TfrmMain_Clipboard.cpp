@@ -1,0 +1,2 @@
+// Clipboard copy and paste of the main window.
+#include "TfrmMain.h"

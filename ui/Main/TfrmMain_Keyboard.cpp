@@ -1,0 +1,2 @@
+// Keyboard commands of the main window.
+#include "TfrmMain.h"
