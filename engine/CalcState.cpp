@@ -1,1 +1,283 @@
 #include "CalcState.h"
+
+#include <cstdint>
+
+CalcStateData CalcState;
+
+namespace {
+
+ViewHook* registeredHook = nullptr;
+
+void NotifyStackView() {
+    if (registeredHook != nullptr) {
+        registeredHook->RefreshStackView();
+    }
+}
+
+void NotifyValueViews(Word x) {
+    if (registeredHook != nullptr) {
+        registeredHook->RefreshValueViews(x);
+    }
+}
+
+void NotifyError(const std::string& text, const std::string& caption) {
+    if (registeredHook != nullptr) {
+        registeredHook->ShowError(text, caption);
+    }
+}
+
+std::int32_t AsSigned(Word v) {
+    return static_cast<std::int32_t>(v);
+}
+
+// Right shift that copies bit 31 when Signed is set; count is 0..31.
+Word ShiftRight(Word v, unsigned count) {
+    const Word logical = v >> count;
+    if (!CalcState.Signed || (v & 0x80000000u) == 0 || count == 0) {
+        return logical;
+    }
+    return logical | ~(0xFFFFFFFFu >> count);
+}
+
+bool IsRegisterIndex(int i) {
+    return i >= RegY && i <= RegT;
+}
+
+Word& RegisterAt(int i) {
+    return CalcState.Reg[static_cast<std::size_t>(i)];
+}
+
+// The steps every binary operation shares: drop the stack, combine Y with X, publish.
+template <typename Combine> void ApplyBinary(Combine combine) {
+    const Word y = PopStack();
+    SetX(combine(y, CalcState.X()));
+    MarkBinaryDone();
+}
+
+// Both division and modulo refuse a zero divisor before anything changes.
+bool RefuseZeroDivisor() {
+    if (CalcState.X() != 0) {
+        return false;
+    }
+    NotifyError(DivideByZeroText, ErrorCaption);
+    return true;
+}
+
+// The only signed quotient that does not fit is INT32_MIN / -1; it wraps to itself.
+bool IsSignedOverflowingDivision(Word y, Word x) {
+    return y == 0x80000000u && x == 0xFFFFFFFFu;
+}
+
+Word DivideWords(Word y, Word x) {
+    if (!CalcState.Signed) {
+        return y / x;
+    }
+    if (IsSignedOverflowingDivision(y, x)) {
+        return y;
+    }
+    return static_cast<Word>(AsSigned(y) / AsSigned(x));
+}
+
+Word ModuloWords(Word y, Word x) {
+    if (!CalcState.Signed) {
+        return y % x;
+    }
+    if (IsSignedOverflowingDivision(y, x)) {
+        return 0;
+    }
+    return static_cast<Word>(AsSigned(y) % AsSigned(x));
+}
+
+void ApplyUnary(Word newX) {
+    SetX(newX);
+    MarkUnaryDone();
+}
+
+} // namespace
+
+void ResetCalcState() {
+    CalcState = CalcStateData{};
+}
+
+void RegisterViewHook(ViewHook* hook) {
+    registeredHook = hook;
+}
+
+ViewHook* RegisteredViewHook() {
+    return registeredHook;
+}
+
+void SetX(Word value) {
+    CalcState.Reg[RegX] = value;
+    NotifyStackView();
+    NotifyValueViews(value);
+}
+
+void PushStack() {
+    CalcState.Reg[RegT] = CalcState.Reg[RegZ];
+    CalcState.Reg[RegZ] = CalcState.Reg[RegY];
+    CalcState.Reg[RegY] = CalcState.Reg[RegX];
+}
+
+Word PopStack() {
+    const Word oldY = CalcState.Reg[RegY];
+    CalcState.Reg[RegY] = CalcState.Reg[RegZ];
+    CalcState.Reg[RegZ] = CalcState.Reg[RegT];
+    return oldY;
+}
+
+void BeginEntry() {
+    if (CalcState.NeedPush) {
+        PushStack();
+        CalcState.NeedPush = false;
+    }
+    if (CalcState.NeedClear) {
+        SetX(0);
+        CalcState.NeedClear = false;
+    }
+}
+
+void MarkUnaryDone() {
+    if (!CalcState.NeedPush) {
+        CalcState.NeedClear = false;
+    }
+}
+
+void MarkBinaryDone() {
+    CalcState.NeedPush = true;
+    CalcState.NeedClear = true;
+}
+
+void MarkStackMoved() {
+    CalcState.NeedPush = false;
+    CalcState.NeedClear = false;
+}
+
+void ClearAll() {
+    CalcState.Reg[RegY] = 0;
+    CalcState.Reg[RegZ] = 0;
+    CalcState.Reg[RegT] = 0;
+    SetX(0);
+    MarkStackMoved();
+}
+
+void OpEnter() {
+    PushStack();
+    NotifyStackView();
+    CalcState.NeedPush = false;
+    CalcState.NeedClear = true;
+}
+
+void OpRollUp() {
+    const Word oldT = CalcState.T();
+    PushStack();
+    SetX(oldT);
+    MarkStackMoved();
+}
+
+void OpRollDown() {
+    const Word oldY = PopStack();
+    CalcState.Reg[RegT] = CalcState.X();
+    SetX(oldY);
+    MarkStackMoved();
+}
+
+void OpSwapXY() {
+    const Word oldY = CalcState.Y();
+    CalcState.Reg[RegY] = CalcState.X();
+    SetX(oldY);
+    MarkStackMoved();
+}
+
+void OpClearX() {
+    SetX(0);
+    MarkStackMoved();
+}
+
+void OpAdd() {
+    ApplyBinary([](Word y, Word x) { return y + x; });
+}
+
+void OpSubtract() {
+    ApplyBinary([](Word y, Word x) { return y - x; });
+}
+
+void OpMultiply() {
+    // Widened so the product of two words never meets int promotion rules.
+    ApplyBinary(
+        [](Word y, Word x) { return static_cast<Word>(std::uint64_t{y} * std::uint64_t{x}); });
+}
+
+void OpDivide() {
+    if (RefuseZeroDivisor()) {
+        return;
+    }
+    ApplyBinary(DivideWords);
+}
+
+void OpModulo() {
+    if (RefuseZeroDivisor()) {
+        return;
+    }
+    ApplyBinary(ModuloWords);
+}
+
+void OpAnd() {
+    ApplyBinary([](Word y, Word x) { return y & x; });
+}
+
+void OpOr() {
+    ApplyBinary([](Word y, Word x) { return y | x; });
+}
+
+void OpXor() {
+    ApplyBinary([](Word y, Word x) { return y ^ x; });
+}
+
+void OpShiftLeftN() {
+    ApplyBinary([](Word y, Word x) { return y << (x & 0x1Fu); });
+}
+
+void OpShiftRightN() {
+    ApplyBinary([](Word y, Word x) { return ShiftRight(y, x & 0x1Fu); });
+}
+
+void OpNotX() {
+    ApplyUnary(~CalcState.X());
+}
+
+void OpShiftLeftX() {
+    ApplyUnary(CalcState.X() << 1);
+}
+
+void OpShiftRightX() {
+    ApplyUnary(ShiftRight(CalcState.X(), 1));
+}
+
+void OpChangeSign() {
+    ApplyUnary(0u - CalcState.X());
+}
+
+void OpNotRegister(int i) {
+    if (!IsRegisterIndex(i)) {
+        return;
+    }
+    RegisterAt(i) = ~RegisterAt(i);
+    NotifyStackView();
+}
+
+void OpShiftLeftRegister(int i) {
+    if (!IsRegisterIndex(i)) {
+        return;
+    }
+    RegisterAt(i) <<= 1;
+    NotifyStackView();
+}
+
+void OpShiftRightRegister(int i) {
+    if (!IsRegisterIndex(i)) {
+        return;
+    }
+    RegisterAt(i) = ShiftRight(RegisterAt(i), 1);
+    NotifyStackView();
+}

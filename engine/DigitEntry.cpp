@@ -1,7 +1,9 @@
 #include "DigitEntry.h"
 
+#include <array>
 #include <charconv>
 #include <cstdint>
+#include <system_error>
 
 namespace {
 
@@ -9,12 +11,18 @@ constexpr std::int64_t Int32Max = 2147483647;
 constexpr std::int64_t Int32Min = -2147483648LL;
 constexpr std::uint64_t Word32Max = 0xFFFFFFFFu;
 
-std::int32_t AsSigned(Word v) { return static_cast<std::int32_t>(v); }
+std::int32_t AsSigned(Word v) {
+    return static_cast<std::int32_t>(v);
+}
 
 // Two's-complement bits of a value already known to lie in the signed 32-bit range.
-Word WordOfSigned(std::int64_t value) { return static_cast<Word>(value); }
+Word WordOfSigned(std::int64_t value) {
+    return static_cast<Word>(value);
+}
 
-bool IsDigitOfBase(int d, int base) { return d >= 0 && d < base; }
+bool IsDigitOfBase(int d, int base) {
+    return d >= 0 && d < base;
+}
 
 } // namespace
 
@@ -88,4 +96,114 @@ bool AppendIpDigit(Word& v, int d) {
     }
     v = (v & 0xFFFFFF00u) + octet;
     return true;
+}
+
+namespace {
+
+// Entry into X: prepare the stack, then publish the digit only when it fits.
+void EnterWith(bool (*append)(Word&, int), int d) {
+    BeginEntry();
+    Word work = CalcState.X();
+    if (append(work, d)) {
+        SetX(work);
+    }
+}
+
+// A finished result is not edited; otherwise X is shortened and later digits extend it.
+void BackspaceWith(Word shortened) {
+    if (CalcState.NeedPush) {
+        return;
+    }
+    SetX(shortened);
+    CalcState.NeedClear = false;
+}
+
+} // namespace
+
+void EnterBinDigit(int d) {
+    EnterWith(AppendBinDigit, d);
+}
+
+void EnterOctDigit(int d) {
+    EnterWith(AppendOctDigit, d);
+}
+
+void EnterDecDigit(int d) {
+    EnterWith(CalcState.Signed ? AppendDecDigitSigned : AppendDecDigitUnsigned, d);
+}
+
+void EnterHexDigit(int d) {
+    EnterWith(AppendHexDigit, d);
+}
+
+void EnterIpDigit(int d) {
+    EnterWith(AppendIpDigit, d);
+}
+
+void EnterChar(int c) {
+    BeginEntry();
+    // X keeps the last four characters typed; the oldest leaves through the top byte.
+    SetX((CalcState.X() << 8) | (static_cast<Word>(c) & 0xFFu));
+}
+
+void BackspaceBin() {
+    BackspaceWith(CalcState.X() >> 1);
+}
+
+void BackspaceOct() {
+    BackspaceWith(CalcState.X() >> 3);
+}
+
+void BackspaceDec() {
+    const Word x = CalcState.X();
+    if (CalcState.Signed) {
+        // Division by 10 cannot overflow, and C++ truncates toward zero as wanted.
+        BackspaceWith(static_cast<Word>(AsSigned(x) / 10));
+    } else {
+        BackspaceWith(x / 10u);
+    }
+}
+
+void BackspaceHex() {
+    BackspaceWith(CalcState.X() >> 4);
+}
+
+void BackspaceChar() {
+    BackspaceWith(CalcState.X() >> 8);
+}
+
+void BackspaceIp() {
+    const Word x = CalcState.X();
+    const Word octet = x & 0xFFu;
+    // An empty octet goes together with the dot that started it.
+    BackspaceWith(octet != 0 ? (x & 0xFFFFFF00u) + octet / 10u : x >> 8);
+}
+
+void ToggleBit(int b) {
+    // A cell name without a valid number must not shift by 32 or more.
+    if (b < 0 || b > 31) {
+        return;
+    }
+    BeginEntry();
+    SetX(CalcState.X() ^ (Word{1} << static_cast<unsigned>(b)));
+}
+
+int ControlNumber(std::string_view controlName) {
+    // Longer prefixes first, so "shp_oct8" is not read as "shp" followed by "_oct8".
+    static constexpr std::array<std::string_view, 5> Prefixes = {"btn_hex", "btn_dec", "btn_oct",
+                                                                 "shp_oct", "shp"};
+    for (const std::string_view prefix : Prefixes) {
+        if (!controlName.starts_with(prefix)) {
+            continue;
+        }
+        const std::string_view tail = controlName.substr(prefix.size());
+        int number = 0;
+        const auto [end, error] = std::from_chars(tail.data(), tail.data() + tail.size(), number);
+        if (tail.empty() || error != std::errc{} || end != tail.data() + tail.size() ||
+            number < 0) {
+            return -1;
+        }
+        return number;
+    }
+    return -1;
 }
