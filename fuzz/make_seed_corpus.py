@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz targets: the notations the calculator writes.
+
+Run from anywhere; it rewrites fuzz/corpus/fuzz_parsers and fuzz/corpus/fuzz_detect_notation.
+"""
+import pathlib
+import shutil
+
+ROOT = pathlib.Path(__file__).resolve().parent / "corpus"
+
+# Selector byte of fuzz_parsers: low three bits choose the parser, 0x08 sets Signed.
+BIN, OCT, DEC, HEX, IP, CHARS, PREPARE, IN_BASE = range(8)
+SIGNED = 0x08
+
+PARSER_SEEDS = {
+    "bin_ia": (BIN, "00000000000000000000000000101010B"),
+    "bin_view": (BIN, "1000 0000 0000 0000 0000 0000 0000 0001"),
+    "bin_33_ones": (BIN, "1" * 33),
+    "oct_c": (OCT, "037777777777"),
+    "oct_ia": (OCT, "52O"),
+    "oct_iaq": (OCT, "52Q"),
+    "oct_basic": (OCT, "&O17"),
+    "oct_view": (OCT, "37 777 777 777"),
+    "oct_overflow": (OCT, "40000000000"),
+    "dec_grouped": (DEC, "4,294,967,295"),
+    "dec_unsigned_overflow": (DEC, "4294967296"),
+    "dec_signed_min": (DEC | SIGNED, "-2,147,483,648"),
+    "dec_signed_double_minus": (DEC | SIGNED, "--5"),
+    "dec_gmk": (DEC | SIGNED, "1.500K"),
+    "hex_c": (HEX, "0x0000002A"),
+    "hex_ia": (HEX, "0FFFFFFFFH"),
+    "hex_ma": (HEX, "$0000002A"),
+    "hex_basic": (HEX, "&H0000002A"),
+    "hex_view": (HEX, "1234 ABCD"),
+    "hex_long": (HEX, "0000000012345678"),
+    "ip_dotted": (IP, "192.168.0.1"),
+    "ip_line": (IP, "IP Address: < 192 . 168 . 000 . 001 >"),
+    "ip_five": (IP, "1.2.3.4.5"),
+    "ip_overflow": (IP, "256.1.1.1"),
+    "chars": (CHARS, "A&BC"),
+    "chars_controls": (CHARS, "A\tB\x80\xffCDE"),
+    "prepare": (PREPARE, " \t0X1F AbC\r\n"),
+    "in_base": (IN_BASE, "10.0.0.1"),
+}
+
+# fuzz_detect_notation: byte 0 = switch length (low three bits) | 0x80 for signed.
+DETECT_SEEDS = {
+    "hex_c": (0x80, "", "0x1F"),
+    "hex_basic": (0, "", "&H1F"),
+    "hex_ma": (0, "", "$1f"),
+    "hex_suffix": (0, "", "0FFFFFFFFH"),
+    "bin_suffix": (0, "", "1010b"),
+    "unsigned": (0x80, "", "42UL"),
+    "signed": (0, "", "-42d"),
+    "oct_basic": (0, "", "&o17"),
+    "oct_q": (0, "", "17q"),
+    "oct_zero": (0, "", "017"),
+    "ip": (0, "", "192.168.0.1"),
+    "ip_octal": (0, "", "010.0.0.1"),
+    "plain": (0x80, "", " -42 "),
+    "switch_h": (2, "-h", "1F"),
+    "switch_b": (2, "-b", "1010"),
+    "switch_o": (2, "-o", "777"),
+    "switch_u": (2, "-u", "4294967295"),
+    "switch_d": (0x82, "-d", "-2147483648"),
+    "switch_ip": (3, "-ip", "10.0.0.1"),
+    "switch_unknown": (2, "/h", "42"),
+}
+
+
+def write(directory: pathlib.Path, name: str, data: bytes) -> None:
+    directory.mkdir(parents=True, exist_ok=True)
+    (directory / name).write_bytes(data)
+
+
+def main() -> None:
+    for target in ("fuzz_parsers", "fuzz_detect_notation"):
+        shutil.rmtree(ROOT / target, ignore_errors=True)
+    for name, (selector, text) in PARSER_SEEDS.items():
+        write(ROOT / "fuzz_parsers", name, bytes([selector]) + text.encode("latin-1"))
+    for name, (head, switch, value) in DETECT_SEEDS.items():
+        write(ROOT / "fuzz_detect_notation", name,
+              bytes([head]) + switch.encode("ascii") + value.encode("ascii"))
+
+
+if __name__ == "__main__":
+    main()
