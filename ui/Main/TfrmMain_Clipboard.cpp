@@ -1,2 +1,242 @@
 // Clipboard copy and paste of the main window.
 #include "TfrmMain.h"
+
+#include "CopyNotations.h"
+#include "Parsing.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+
+#include <span>
+#include <string_view>
+
+namespace {
+
+// A copy item of a clipboard menu: its action's name, the notation it copies, its handler.
+struct CopyItem {
+    const char* Name;
+    CopyNotation Notation;
+    void (TfrmMain::*Click)();
+};
+
+struct PasteItem {
+    const char* Name;
+    void (TfrmMain::*Click)();
+};
+
+// The copy items of each menu, in menu order.
+constexpr CopyItem HexCopyItems[] = {
+    {"mni_CopyHexC", CopyNotation::HexC, &TfrmMain::mni_CopyHexCClick},
+    {"mni_CopyHexIA", CopyNotation::HexIA, &TfrmMain::mni_CopyHexIAClick},
+    {"mni_CopyHexMA", CopyNotation::HexMA, &TfrmMain::mni_CopyHexMAClick},
+    {"mni_CopyHexBasic", CopyNotation::HexBasic, &TfrmMain::mni_CopyHexBasicClick},
+    {"mni_CopyHexPure", CopyNotation::HexPure, &TfrmMain::mni_CopyHexPureClick},
+};
+constexpr CopyItem DecCopyItems[] = {
+    {"mni_CopyDecGroup", CopyNotation::DecGroup, &TfrmMain::mni_CopyDecGroupClick},
+    {"mni_CopyDecGMK", CopyNotation::DecGMK, &TfrmMain::mni_CopyDecGMKClick},
+    {"mni_CopyDec", CopyNotation::Dec, &TfrmMain::mni_CopyDecClick},
+};
+constexpr CopyItem BinCopyItems[] = {
+    {"mni_CopyBinIA", CopyNotation::BinIA, &TfrmMain::mni_CopyBinIAClick},
+    {"mni_CopyBinIP", CopyNotation::BinIP, &TfrmMain::mni_CopyBinIPClick},
+    {"mni_CopyBinPure", CopyNotation::BinPure, &TfrmMain::mni_CopyBinPureClick},
+};
+constexpr CopyItem OctCopyItems[] = {
+    {"mni_CopyOctC", CopyNotation::OctC, &TfrmMain::mni_CopyOctCClick},
+    {"mni_CopyOctIA", CopyNotation::OctIA, &TfrmMain::mni_CopyOctIAClick},
+    {"mni_CopyOctIAQ", CopyNotation::OctIAQ, &TfrmMain::mni_CopyOctIAQClick},
+    {"mni_CopyOctBasic", CopyNotation::OctBasic, &TfrmMain::mni_CopyOctBasicClick},
+    {"mni_CopyOctFile", CopyNotation::OctFile, &TfrmMain::mni_CopyOctFileClick},
+    {"mni_CopyOctPure", CopyNotation::OctPure, &TfrmMain::mni_CopyOctPureClick},
+};
+constexpr CopyItem AsciiCopyItems[] = {
+    {"mni_CopyAscii", CopyNotation::Ascii, &TfrmMain::mni_CopyAsciiClick},
+};
+
+QAction* FindItem(const QMenu* menu, const char* name) {
+    if (menu == nullptr) {
+        return nullptr;
+    }
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions) {
+        if (action->objectName() == QLatin1String(name)) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+void ConnectMenu(TfrmMain* window, QMenu* menu, void (TfrmMain::*popup)(), PasteItem paste,
+                 std::span<const CopyItem> items) {
+    if (menu == nullptr) {
+        return;
+    }
+    QObject::connect(menu, &QMenu::aboutToShow, window, popup);
+    if (QAction* action = FindItem(menu, paste.Name)) {
+        QObject::connect(action, &QAction::triggered, window, paste.Click);
+    }
+    for (const CopyItem& item : items) {
+        if (QAction* action = FindItem(menu, item.Name)) {
+            QObject::connect(action, &QAction::triggered, window, item.Click);
+        }
+    }
+}
+
+// Relabels the copy items with the texts they would copy now. The captions are in the
+// menu's own syntax, where "&&" draws one "&", as QAction texts are.
+void ShowCopyCaptions(const QMenu* menu, std::span<const CopyItem> items) {
+    const Word x = CalcState.X();
+    for (const CopyItem& item : items) {
+        if (QAction* action = FindItem(menu, item.Name)) {
+            action->setText(QString::fromStdString(CopyNotationCaption(item.Notation, x)));
+        }
+    }
+}
+
+} // namespace
+
+void TfrmMain::ConnectClipboardMenus() {
+    ConnectMenu(this, pm_hex, &TfrmMain::pm_hexPopup,
+                {"mni_HexPaste", &TfrmMain::mni_HexPasteClick}, HexCopyItems);
+    ConnectMenu(this, pm_dec, &TfrmMain::pm_decPopup,
+                {"mni_DecPaste", &TfrmMain::mni_DecPasteClick}, DecCopyItems);
+    ConnectMenu(this, pm_bin, &TfrmMain::pm_binPopup,
+                {"mni_BinPaste", &TfrmMain::mni_BinPasteClick}, BinCopyItems);
+    ConnectMenu(this, pm_oct, &TfrmMain::pm_octPopup,
+                {"mni_OctPaste", &TfrmMain::mni_OctPasteClick}, OctCopyItems);
+    ConnectMenu(this, pm_ascii, &TfrmMain::pm_asciiPopup,
+                {"mni_AsciiPaste", &TfrmMain::mni_AsciiPasteClick}, AsciiCopyItems);
+}
+
+// The clipboard is reached directly rather than through the hidden edit edt_paste: a line
+// edit would cut a long text at its maximum length and lay out every character of it.
+void TfrmMain::CopyText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void TfrmMain::PasteAs(int base) {
+    // The clipboard text is untrusted and may be huge: it is converted once and read by
+    // the parsers in one linear pass; characters outside ASCII are never digits.
+    const QMimeData* content = QGuiApplication::clipboard()->mimeData();
+    const QByteArray text = content != nullptr ? content->text().toUtf8() : QByteArray();
+    const Word value = ParseInBase(
+        base, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    BeginEntry();
+    SetX(value);
+}
+
+void TfrmMain::pm_hexPopup() {
+    ShowCopyCaptions(pm_hex, HexCopyItems);
+}
+
+void TfrmMain::pm_decPopup() {
+    ShowCopyCaptions(pm_dec, DecCopyItems);
+}
+
+void TfrmMain::pm_binPopup() {
+    ShowCopyCaptions(pm_bin, BinCopyItems);
+}
+
+void TfrmMain::pm_octPopup() {
+    ShowCopyCaptions(pm_oct, OctCopyItems);
+}
+
+void TfrmMain::pm_asciiPopup() {
+    ShowCopyCaptions(pm_ascii, AsciiCopyItems);
+}
+
+void TfrmMain::mni_HexPasteClick() {
+    PasteAs(BaseHex);
+}
+
+void TfrmMain::mni_DecPasteClick() {
+    PasteAs(BaseDec);
+}
+
+void TfrmMain::mni_BinPasteClick() {
+    PasteAs(IsBinaryView() ? BaseBin : BaseIp);
+}
+
+void TfrmMain::mni_OctPasteClick() {
+    PasteAs(BaseOct);
+}
+
+void TfrmMain::mni_AsciiPasteClick() {
+    PasteAs(BaseChar);
+}
+
+void TfrmMain::mni_CopyHexCClick() {
+    CopyText(CopyNotationText(CopyNotation::HexC, CalcState.X()));
+}
+
+void TfrmMain::mni_CopyHexIAClick() {
+    CopyText(CopyNotationText(CopyNotation::HexIA, CalcState.X()));
+}
+
+void TfrmMain::mni_CopyHexMAClick() {
+    CopyText(CopyNotationText(CopyNotation::HexMA, CalcState.X()));
+}
+
+void TfrmMain::mni_CopyHexBasicClick() {
+    CopyText(CopyNotationText(CopyNotation::HexBasic, CalcState.X()));
+}
+
+void TfrmMain::mni_CopyHexPureClick() {
+    CopyText(CopyNotationText(CopyNotation::HexPure, CalcState.X()));
+}
+
+void TfrmMain::mni_CopyDecGroupClick() {
+    CopyText(CopyNotationText(CopyNotation::DecGroup, CalcState.X()));
+}
+
+void TfrmMain::mni_CopyDecGMKClick() {
+    CopyText(CopyNotationText(CopyNotation::DecGMK, CalcState.X()));
+}
+
+void TfrmMain::mni_CopyDecClick() {
+    CopyText(CopyNotationText(CopyNotation::Dec, CalcState.X()));
+}
+
+void TfrmMain::mni_CopyBinIAClick() {
+    CopyText(CopyNotationText(CopyNotation::BinIA, CalcState.X()));
+}
+
+void TfrmMain::mni_CopyBinIPClick() {
+    CopyText(CopyNotationText(CopyNotation::BinIP, CalcState.X()));
+}
+
+void TfrmMain::mni_CopyBinPureClick() {
+    CopyText(CopyNotationText(CopyNotation::BinPure, CalcState.X()));
+}
+
+void TfrmMain::mni_CopyOctCClick() {
+    CopyText(CopyNotationText(CopyNotation::OctC, CalcState.X()));
+}
+
+void TfrmMain::mni_CopyOctIAClick() {
+    CopyText(CopyNotationText(CopyNotation::OctIA, CalcState.X()));
+}
+
+void TfrmMain::mni_CopyOctIAQClick() {
+    CopyText(CopyNotationText(CopyNotation::OctIAQ, CalcState.X()));
+}
+
+void TfrmMain::mni_CopyOctBasicClick() {
+    CopyText(CopyNotationText(CopyNotation::OctBasic, CalcState.X()));
+}
+
+void TfrmMain::mni_CopyOctFileClick() {
+    CopyText(CopyNotationText(CopyNotation::OctFile, CalcState.X()));
+}
+
+void TfrmMain::mni_CopyOctPureClick() {
+    CopyText(CopyNotationText(CopyNotation::OctPure, CalcState.X()));
+}
+
+void TfrmMain::mni_CopyAsciiClick() {
+    CopyText(CopyNotationText(CopyNotation::Ascii, CalcState.X()));
+}

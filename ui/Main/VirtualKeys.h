@@ -12,8 +12,31 @@ struct ShiftState {
     bool None() const { return !Shift && !Alt && !Ctrl; }
 };
 
+// Virtual-key numbers the keyboard commands name.
+namespace Vk {
+inline constexpr int Back = 8;
+inline constexpr int Tab = 9;
+inline constexpr int Return = 13;
+inline constexpr int Escape = 27;
+inline constexpr int Left = 37;
+inline constexpr int Up = 38;
+inline constexpr int Right = 39;
+inline constexpr int Down = 40;
+inline constexpr int Numpad0 = 96;
+inline constexpr int F1 = 112;
+inline constexpr int OemMinus = 189;
+} // namespace Vk
+
 // The virtual-key code of the key of an event (0 when the key has none).
+// Keys are named by their place on the keyboard, as a US layout labels it: Shift+1 ("!")
+// is the key 1 (49), Shift+minus ("_") the minus key (189); keypad keys, which come with
+// Qt::KeypadModifier, have codes of their own (keypad 1 with Num Lock is 97).
 int VirtualKeyOf(const QKeyEvent& event);
 
-// The modifier flags held during an event.
+// The modifier flags held during an event. Backtab counts as Shift held, whatever the
+// platform reports with it.
 ShiftState ShiftStateOf(const QKeyEvent& event);
+
+// The single character a key press types, for characters 1..255; 0 when the press types
+// nothing, or more than one character, or one above 255.
+unsigned char TypedCharacterOf(const QKeyEvent& event);
