@@ -2,7 +2,17 @@
 
 #include "Formatting.h"
 
+#include <string_view>
+
 namespace {
+
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string.
+std::string Joined(std::string_view prefix, const std::string& body, std::string_view suffix = {}) {
+    std::string out;
+    out.reserve(prefix.size() + body.size() + suffix.size());
+    out.append(prefix).append(body).append(suffix);
+    return out;
+}
 
 std::string AsciiText(Word x) {
     std::string out;
@@ -15,10 +25,7 @@ std::string AsciiText(Word x) {
 
 // Intel assemblers take a leading letter for a name, so such a number gets a "0" first.
 std::string HexIntel(Word x) {
-    std::string out = x >= 0xA0000000u ? "0" : "";
-    out += FormatHex8(x);
-    out.push_back('H');
-    return out;
+    return Joined(x >= 0xA0000000u ? "0" : "", FormatHex8(x), "H");
 }
 
 const char* Label(CopyNotation notation) {
@@ -60,13 +67,13 @@ const char* Label(CopyNotation notation) {
 std::string CopyNotationText(CopyNotation notation, Word x) {
     switch (notation) {
     case CopyNotation::HexC:
-        return "0x" + FormatHex8(x);
+        return Joined("0x", FormatHex8(x));
     case CopyNotation::HexIA:
         return HexIntel(x);
     case CopyNotation::HexMA:
-        return "$" + FormatHex8(x);
+        return Joined("$", FormatHex8(x));
     case CopyNotation::HexBasic:
-        return "&H" + FormatHex8(x);
+        return Joined("&H", FormatHex8(x));
     case CopyNotation::HexPure:
         return FormatHex8(x);
     case CopyNotation::DecGroup:
@@ -76,19 +83,19 @@ std::string CopyNotationText(CopyNotation notation, Word x) {
     case CopyNotation::Dec:
         return FormatDecPlain(x);
     case CopyNotation::BinIA:
-        return FormatBinary(x, "") + "B";
+        return Joined("", FormatBinary(x, ""), "B");
     case CopyNotation::BinIP:
         return FormatIpDotted(x);
     case CopyNotation::BinPure:
         return FormatBinary(x, "");
     case CopyNotation::OctC:
-        return "0" + FormatOctal(x);
+        return Joined("0", FormatOctal(x));
     case CopyNotation::OctIA:
-        return FormatOctal(x) + "O";
+        return Joined("", FormatOctal(x), "O");
     case CopyNotation::OctIAQ:
-        return FormatOctal(x) + "Q";
+        return Joined("", FormatOctal(x), "Q");
     case CopyNotation::OctBasic:
-        return "&O" + FormatOctal(x);
+        return Joined("&O", FormatOctal(x));
     case CopyNotation::OctFile:
         return FormatPermission(x);
     case CopyNotation::OctPure:
