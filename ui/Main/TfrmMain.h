@@ -200,5 +200,16 @@ private:
     void ConnectClipboardMenus();  // TfrmMain_Clipboard.cpp; called once the menus exist
     QAction* MenuItem(const char* name) const;
 
+    // Construction steps and lookups of TfrmMain.cpp.
+    void FindControls();
+    void ConnectViewHandlers();
+    void ConnectButtonHandlers();
+    void AttachPopupMenus();
+    void KeepFocusOnNullEdit();
+    void FillViewsFromRegisters();
+    void SetEditBackground(QLineEdit* edit, unsigned rgb);
+
     std::function<void()> closeQueryHandler_;
+    class ControlEvents* controlEvents_ = nullptr;
+    class WindowStyle* hintStyle_ = nullptr;
 };

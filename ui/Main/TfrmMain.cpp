@@ -1,0 +1,248 @@
+// Construction, the engine's outlet, focus, stay-on-top and closing of the main window.
+#include "TfrmMain.h"
+
+#include "ControlEvents.h"
+#include "Formatting.h"
+#include "ShapeCell.h"
+#include "TfrmMain_Layout.h"
+#include "WindowFonts.h"
+#include "WindowStyle.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWindow>
+
+namespace {
+
+const char* const WindowCaption = "Ostrevan Tarnwick 1.0.4 by Pellamere";
+const char* const ValueEditHint =
+    "Double Click to Set the Base for Keyboard\nRight Click to Show Pop-up Menu";
+
+template <typename T> T* Named(const QObject* owner, const char* name) {
+    return owner->findChild<T*>(QString::fromLatin1(name));
+}
+
+// The user's digit grouping mark; "," where the locale has none.
+std::string LocaleThousandsSeparator() {
+    const QString separator = QLocale().groupSeparator();
+    return separator.isEmpty() ? std::string(",") : separator.toStdString();
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
+    LoadWindowFonts();
+    hintStyle_ = WindowStyle::Installed();
+
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QString::fromLatin1(WindowCaption));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(TahomaFont(false));
+    setFixedSize(559, 277);
+    move(200, 420);
+
+    CreateWindowControls(this);
+    CreateWindowMenus(this);
+    FindControls();
+    controlEvents_ = new ControlEvents(this);
+    ConnectViewHandlers();
+    ConnectButtonHandlers();
+    AttachPopupMenus();
+    KeepFocusOnNullEdit();
+    ConnectClipboardMenus();
+    InstallKeyPreview();
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive) {
+                    aplctnvntsActivate();
+                }
+            });
+
+    RegisterViewHook(this);
+    ApplyEditAlignments();
+    for (QLineEdit* edit :
+         {edt_bin, edt_ch0, edt_ch1, edt_ch2, edt_ch3, edt_oct, edt_hex, edt_dec}) {
+        edit->setToolTip(QString::fromLatin1(ValueEditHint));
+    }
+    SetThousandsSeparator(LocaleThousandsSeparator());
+    FillViewsFromRegisters();
+}
+
+TfrmMain::~TfrmMain() {
+    if (RegisteredViewHook() == this) {
+        RegisterViewHook(nullptr);
+    }
+}
+
+void TfrmMain::FindControls() {
+    grp_oct = Named<QGroupBox>(this, "grp_oct");
+    grp_hex = Named<QGroupBox>(this, "grp_hex");
+    grp_dec = Named<QGroupBox>(this, "grp_dec");
+    grp_bitmap = Named<QGroupBox>(this, "grp_bitmap");
+    grp_rpn = Named<QGroupBox>(this, "grp_rpn");
+    edt_paste = Named<QLineEdit>(this, "edt_paste");
+    edt_null = Named<QLineEdit>(this, "edt_null");
+    edt_bin = Named<QLineEdit>(this, "edt_bin");
+    edt_ch0 = Named<QLineEdit>(this, "edt_ch0");
+    edt_ch1 = Named<QLineEdit>(this, "edt_ch1");
+    edt_ch2 = Named<QLineEdit>(this, "edt_ch2");
+    edt_ch3 = Named<QLineEdit>(this, "edt_ch3");
+    edt_hex = Named<QLineEdit>(this, "edt_hex");
+    edt_oct = Named<QLineEdit>(this, "edt_oct");
+    edt_dec = Named<QLineEdit>(this, "edt_dec");
+    edt_stack0 = Named<QLineEdit>(this, "edt_stack0");
+    edt_stack1 = Named<QLineEdit>(this, "edt_stack1");
+    edt_stack2 = Named<QLineEdit>(this, "edt_stack2");
+    edt_stack3 = Named<QLineEdit>(this, "edt_stack3");
+    btn_to_oct = Named<QPushButton>(this, "btn_to_oct");
+    btn_to_ip = Named<QPushButton>(this, "btn_to_ip");
+    btn_dec_sign = Named<QPushButton>(this, "btn_dec_sign");
+    chk_top = Named<QCheckBox>(this, "chk_top");
+    chk_signed = Named<QCheckBox>(this, "chk_signed");
+    chk_hex = Named<QCheckBox>(this, "chk_hex");
+    lbl_rule = Named<QLabel>(this, "lbl_rule");
+    pm_hex = Named<QMenu>(this, "pm_hex");
+    pm_dec = Named<QMenu>(this, "pm_dec");
+    pm_bin = Named<QMenu>(this, "pm_bin");
+    pm_label = Named<QMenu>(this, "pm_label");
+    pm_oct = Named<QMenu>(this, "pm_oct");
+    pm_null = Named<QMenu>(this, "pm_null");
+    pm_ascii = Named<QMenu>(this, "pm_ascii");
+}
+
+QAction* TfrmMain::MenuItem(const char* name) const {
+    return Named<QAction>(this, name);
+}
+
+void TfrmMain::AttachPopupMenus() {
+    const auto attach = [](QWidget* control, QMenu* menu) {
+        control->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(control, &QWidget::customContextMenuRequested, menu,
+                [control, menu](const QPoint& at) { menu->popup(control->mapToGlobal(at)); });
+    };
+    attach(edt_hex, pm_hex);
+    attach(edt_dec, pm_dec);
+    attach(edt_bin, pm_bin);
+    attach(edt_oct, pm_oct);
+    for (QLineEdit* edit : {edt_ch0, edt_ch1, edt_ch2, edt_ch3}) {
+        attach(edit, pm_ascii);
+    }
+    attach(lbl_rule, pm_label);
+    // The stack edits' menu pm_null is empty: a right click there shows nothing at all,
+    // not even the edit's own menu. Nobody listens to the request, so nothing pops up.
+    for (QLineEdit* edit : {edt_stack0, edt_stack1, edt_stack2, edt_stack3}) {
+        edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    }
+    // The clipboard channel is never seen; its own menu could not be reached anyway.
+    edt_paste->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+// The focus always rests on edt_null, so that the key handlers see every key and no
+// control shows a caret or a focus frame.
+void TfrmMain::KeepFocusOnNullEdit() {
+    const QList<QWidget*> controls = findChildren<QWidget*>();
+    for (QWidget* control : controls) {
+        if (control != edt_null) {
+            control->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+    edt_null->setFocusPolicy(Qt::StrongFocus);
+    edt_null->setMaxLength(1);
+    edt_null->setContextMenuPolicy(Qt::NoContextMenu);
+    edt_paste->setFocusPolicy(Qt::NoFocus);
+
+    for (QLineEdit* edit : {edt_bin, edt_ch0, edt_ch1, edt_ch2, edt_ch3, edt_oct, edt_hex, edt_dec,
+                            edt_stack0, edt_stack1, edt_stack2, edt_stack3}) {
+        controlEvents_->OnFocusIn(edit, [this] { edt_de_active(); });
+        controlEvents_->IgnoreSelection(edit);
+    }
+    for (QAbstractButton* control : findChildren<QAbstractButton*>()) {
+        controlEvents_->OnMouseUp(control, [this] { ctl_remove_focus(); });
+    }
+}
+
+void TfrmMain::FillViewsFromRegisters() {
+    SelectKeyboardBase(BaseDec);
+    SetBitNumScheme(0);
+    chk_hexClick();
+    chk_signedClick(); // refreshes the stack and every view of X
+}
+
+void TfrmMain::ShowError(const std::string& text, const std::string& caption) {
+    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
+                    QString::fromStdString(text), QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TfrmMain::FormShow() {
+    edt_null->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::edt_de_active() {
+    edt_null->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::ctl_remove_focus() {
+    edt_null->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmMain::shpMouseEnter() {
+    hintStyle_->SetHintPause(100);
+}
+
+void TfrmMain::shpMouseLeave() {
+    hintStyle_->SetHintPause(WindowStyle::DefaultPause);
+}
+
+// Moves the window into or out of the top-most layer without re-creating it: the
+// controls keep their state (setWindowFlag would hide and re-create the window).
+void TfrmMain::chk_topClick() {
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, chk_top->isChecked());
+    if (flags == windowFlags()) {
+        return;
+    }
+    overrideWindowFlags(flags);
+    if (QWindow* window = windowHandle()) {
+        window->setFlags(flags);
+    }
+}
+
+void TfrmMain::aplctnvntsActivate() {
+    if (!chk_top->isChecked()) {
+        return;
+    }
+    raise();
+}
+
+void TfrmMain::SetCloseQueryHandler(std::function<void()> handler) {
+    closeQueryHandler_ = std::move(handler);
+}
+
+bool TfrmMain::FormCloseQuery() {
+    if (closeQueryHandler_) {
+        closeQueryHandler_();
+    }
+    return true;
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    FormCloseQuery();
+    event->accept();
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FormShow();
+}

@@ -1,0 +1,392 @@
+#include "TfrmMain_Layout.h"
+
+#include "ShapeCell.h"
+#include "WindowFonts.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+enum class Kind { Group, ValueEdit, StackEdit, Edit, Button, CheckBox, Label, Panel, PermCell };
+enum class Face { Regular, Bold, Fixedsys, Arrows };
+
+// Settings beyond the columns, combined with |.
+enum Extra : unsigned {
+    None = 0,
+    Hidden = 1,
+    Ticked = 2,
+    RightAligned = 4, // label text
+    SkyBlue = 8,      // background of the stack edits of X and Y
+    ReadOnly = 16,
+};
+
+struct ControlRow {
+    const char* name;
+    Kind kind;
+    const char* parent; // nullptr: the window
+    int left, top, width, height;
+    const char* caption; // arrow buttons: the symbol character, see ArrowCaption
+    const char* hint;    // empty where the control shows no hint
+    Face face;
+    unsigned extra;
+};
+
+// Rows in stacking order within each parent: a later control lies above an earlier one.
+const ControlRow Controls[] = {
+    // Directly on the window.
+    {"grp_oct", Kind::Group, nullptr, 7, 107, 153, 163, "Octal", "", Face::Bold, Hidden},
+    {"grp_hex", Kind::Group, nullptr, 7, 107, 153, 163, "Hexadecimal", "", Face::Bold, None},
+    {"grp_dec", Kind::Group, nullptr, 166, 107, 134, 163, "Decimal", "", Face::Bold, None},
+    {"grp_bitmap", Kind::Group, nullptr, 7, 5, 545, 97, "Binary", "", Face::Bold, None},
+    {"grp_rpn", Kind::Group, nullptr, 306, 107, 246, 163, "RPN Calculator", "", Face::Bold, None},
+    {"edt_paste", Kind::Edit, nullptr, 467, 256, 92, 21, "edt_paste", "", Face::Regular, Hidden},
+    {"edt_null", Kind::Edit, nullptr, 8, 321, 22, 22, "", "", Face::Fixedsys, ReadOnly},
+    {"btn_to_oct", Kind::Button, nullptr, 117, 105, 35, 17, "Oct", "Switch to Octal", Face::Regular,
+     None},
+    {"chk_top", Kind::CheckBox, nullptr, 462, 5, 82, 14, "Stay On Top", "Set Main Form Stay On Top",
+     Face::Regular, None},
+    {"chk_signed", Kind::CheckBox, nullptr, 238, 107, 54, 14, "Signed", "Switch Signed/Unsigned",
+     Face::Regular, Ticked},
+    {"chk_hex", Kind::CheckBox, nullptr, 478, 107, 66, 14, "Hex View", "Switch Hex Stack View",
+     Face::Regular, None},
+    {"btn_to_ip", Kind::Button, nullptr, 388, 3, 33, 17, "IP", "Switch to IP", Face::Regular, None},
+
+    // Binary and character views.
+    {"btn_shl", Kind::Button, "grp_bitmap", 8, 21, 17, 22, "3", "Shift Left", Face::Arrows, None},
+    {"edt_bin", Kind::ValueEdit, "grp_bitmap", 27, 21, 333, 22, "", "", Face::Fixedsys, None},
+    {"btn_shr", Kind::Button, "grp_bitmap", 362, 21, 17, 22, "4", "Shift Right", Face::Arrows,
+     None},
+    {"btn_not", Kind::Button, "grp_bitmap", 381, 21, 33, 22, "Not", "Invert All Bits", Face::Bold,
+     None},
+    {"lbl_2", Kind::Label, "grp_bitmap", 422, 25, 26, 13, "Char", "", Face::Bold, None},
+    {"edt_ch0", Kind::ValueEdit, "grp_bitmap", 455, 21, 19, 22, "", "", Face::Fixedsys, None},
+    {"edt_ch1", Kind::ValueEdit, "grp_bitmap", 476, 21, 19, 22, "", "", Face::Fixedsys, None},
+    {"edt_ch2", Kind::ValueEdit, "grp_bitmap", 497, 21, 19, 22, "", "", Face::Fixedsys, None},
+    {"edt_ch3", Kind::ValueEdit, "grp_bitmap", 518, 21, 19, 22, "", "", Face::Fixedsys, None},
+    {"pl_bin", Kind::Panel, "grp_bitmap", 8, 48, 529, 42, "", "", Face::Regular, None},
+    {"lbl_rule", Kind::Label, "pl_bin", 10, 4, 507, 13, "",
+     "Right Click to Select Bit Numbering Scheme", Face::Regular, None},
+    // shp1..shp32 follow lbl_rule inside pl_bin; see CreateBitCells.
+
+    // Hexadecimal panel.
+    {"edt_hex", Kind::ValueEdit, "grp_hex", 8, 21, 100, 22, "", "", Face::Fixedsys, None},
+    {"btn_hex_del", Kind::Button, "grp_hex", 110, 21, 35, 22, "Bsp", "Backspace", Face::Bold, None},
+    {"btn_hex0", Kind::Button, "grp_hex", 8, 128, 35, 27, "0", "", Face::Bold, None},
+    {"btn_hex1", Kind::Button, "grp_hex", 8, 102, 35, 27, "1", "", Face::Bold, None},
+    {"btn_hex2", Kind::Button, "grp_hex", 42, 102, 35, 27, "2", "", Face::Bold, None},
+    {"btn_hex3", Kind::Button, "grp_hex", 76, 102, 35, 27, "3", "", Face::Bold, None},
+    {"btn_hex4", Kind::Button, "grp_hex", 8, 76, 35, 27, "4", "", Face::Bold, None},
+    {"btn_hex5", Kind::Button, "grp_hex", 42, 76, 35, 27, "5", "", Face::Bold, None},
+    {"btn_hex6", Kind::Button, "grp_hex", 76, 76, 35, 27, "6", "", Face::Bold, None},
+    {"btn_hex7", Kind::Button, "grp_hex", 8, 50, 35, 27, "7", "", Face::Bold, None},
+    {"btn_hex8", Kind::Button, "grp_hex", 42, 50, 35, 27, "8", "", Face::Bold, None},
+    {"btn_hex9", Kind::Button, "grp_hex", 76, 50, 35, 27, "9", "", Face::Bold, None},
+    {"btn_hex10", Kind::Button, "grp_hex", 42, 128, 35, 27, "A", "", Face::Bold, None},
+    {"btn_hex11", Kind::Button, "grp_hex", 76, 128, 35, 27, "B", "", Face::Bold, None},
+    {"btn_hex12", Kind::Button, "grp_hex", 110, 128, 35, 27, "C", "", Face::Bold, None},
+    {"btn_hex13", Kind::Button, "grp_hex", 110, 102, 35, 27, "D", "", Face::Bold, None},
+    {"btn_hex14", Kind::Button, "grp_hex", 110, 76, 35, 27, "E", "", Face::Bold, None},
+    {"btn_hex15", Kind::Button, "grp_hex", 110, 50, 35, 27, "F", "", Face::Bold, None},
+
+    // Octal panel.
+    {"edt_oct", Kind::ValueEdit, "grp_oct", 8, 21, 120, 22, "", "", Face::Fixedsys, None},
+    {"btn_oct_del", Kind::Button, "grp_oct", 130, 21, 15, 22, "3", "Backspace", Face::Arrows, None},
+    {"pl_oct", Kind::Panel, "grp_oct", 8, 48, 137, 49, "", "", Face::Regular, None},
+    {"btn_oct0", Kind::Button, "grp_oct", 8, 128, 35, 27, "0", "", Face::Bold, None},
+    {"btn_oct1", Kind::Button, "grp_oct", 42, 128, 35, 27, "1", "", Face::Bold, None},
+    {"btn_oct2", Kind::Button, "grp_oct", 76, 128, 35, 27, "2", "", Face::Bold, None},
+    {"btn_oct3", Kind::Button, "grp_oct", 110, 128, 35, 27, "3", "", Face::Bold, None},
+    {"btn_oct4", Kind::Button, "grp_oct", 8, 102, 35, 27, "4", "", Face::Bold, None},
+    {"btn_oct5", Kind::Button, "grp_oct", 42, 102, 35, 27, "5", "", Face::Bold, None},
+    {"btn_oct6", Kind::Button, "grp_oct", 76, 102, 35, 27, "6", "", Face::Bold, None},
+    {"btn_oct7", Kind::Button, "grp_oct", 110, 102, 35, 27, "7", "", Face::Bold, None},
+    {"Label2", Kind::Label, "pl_oct", 10, 4, 119, 13, " User    Group    Other", "", Face::Bold,
+     None},
+    {"shp_oct8", Kind::PermCell, "pl_oct", 7, 20, 13, 13, "", "User(Owner) Read", Face::Regular,
+     None},
+    {"shp_oct7", Kind::PermCell, "pl_oct", 19, 20, 13, 13, "", "User(Owner) Write", Face::Regular,
+     None},
+    {"shp_oct6", Kind::PermCell, "pl_oct", 31, 20, 13, 13, "", "User(Owner) Execute", Face::Regular,
+     None},
+    {"shp_oct5", Kind::PermCell, "pl_oct", 50, 20, 13, 13, "", "User Group Read", Face::Regular,
+     None},
+    {"shp_oct4", Kind::PermCell, "pl_oct", 62, 20, 13, 13, "", "User Group Write", Face::Regular,
+     None},
+    {"shp_oct3", Kind::PermCell, "pl_oct", 74, 20, 13, 13, "", "User Group Execute", Face::Regular,
+     None},
+    {"shp_oct2", Kind::PermCell, "pl_oct", 93, 20, 13, 13, "", "Others Read", Face::Regular, None},
+    {"shp_oct1", Kind::PermCell, "pl_oct", 105, 20, 13, 13, "", "Others Write", Face::Regular,
+     None},
+    {"shp_oct0", Kind::PermCell, "pl_oct", 117, 20, 13, 13, "", "Others Execute", Face::Regular,
+     None},
+    {"Label1", Kind::Label, "pl_oct", 13, 32, 114, 13, "r  w  x    r  w  x    r  w  x", "",
+     Face::Regular, None},
+
+    // Decimal panel.
+    {"edt_dec", Kind::ValueEdit, "grp_dec", 8, 21, 118, 22, "", "", Face::Fixedsys, None},
+    {"btn_dec0", Kind::Button, "grp_dec", 8, 128, 40, 27, "0", "", Face::Bold, None},
+    {"btn_dec1", Kind::Button, "grp_dec", 8, 102, 40, 27, "1", "", Face::Bold, None},
+    {"btn_dec2", Kind::Button, "grp_dec", 47, 102, 40, 27, "2", "", Face::Bold, None},
+    {"btn_dec3", Kind::Button, "grp_dec", 86, 102, 40, 27, "3", "", Face::Bold, None},
+    {"btn_dec4", Kind::Button, "grp_dec", 8, 76, 40, 27, "4", "", Face::Bold, None},
+    {"btn_dec5", Kind::Button, "grp_dec", 47, 76, 40, 27, "5", "", Face::Bold, None},
+    {"btn_dec6", Kind::Button, "grp_dec", 86, 76, 40, 27, "6", "", Face::Bold, None},
+    {"btn_dec7", Kind::Button, "grp_dec", 8, 50, 40, 27, "7", "", Face::Bold, None},
+    {"btn_dec8", Kind::Button, "grp_dec", 47, 50, 40, 27, "8", "", Face::Bold, None},
+    {"btn_dec9", Kind::Button, "grp_dec", 86, 50, 40, 27, "9", "", Face::Bold, None},
+    {"btn_dec_sign", Kind::Button, "grp_dec", 47, 128, 40, 27, "+/-", "", Face::Bold, None},
+    {"btn_dec_del", Kind::Button, "grp_dec", 86, 128, 40, 27, "Bsp", "Backspace", Face::Bold, None},
+
+    // Register stack, rows T, Z, Y, X from the top.
+    {"lbl_t", Kind::Label, "grp_rpn", 11, 25, 7, 13, "T", "", Face::Bold, RightAligned},
+    {"btn_shl3", Kind::Button, "grp_rpn", 25, 21, 17, 22, "3", "Shift T Register Left",
+     Face::Arrows, None},
+    {"edt_stack3", Kind::StackEdit, "grp_rpn", 44, 21, 118, 22, "", "", Face::Fixedsys, None},
+    {"btn_shr3", Kind::Button, "grp_rpn", 164, 21, 17, 22, "4", "Shift T Register Right",
+     Face::Arrows, None},
+    {"btn_not3", Kind::Button, "grp_rpn", 183, 21, 33, 22, "Not", "Invert T Register", Face::Bold,
+     None},
+    {"lbl_z", Kind::Label, "grp_rpn", 11, 46, 7, 13, "Z", "", Face::Bold, RightAligned},
+    {"btn_shl2", Kind::Button, "grp_rpn", 25, 42, 17, 22, "3", "Shift Z Register Left",
+     Face::Arrows, None},
+    {"edt_stack2", Kind::StackEdit, "grp_rpn", 44, 42, 118, 22, "", "", Face::Fixedsys, None},
+    {"btn_shr2", Kind::Button, "grp_rpn", 164, 42, 17, 22, "4", "Shift Z Register Right",
+     Face::Arrows, None},
+    {"btn_not2", Kind::Button, "grp_rpn", 183, 42, 33, 22, "Not", "Invert Z Register", Face::Bold,
+     None},
+    {"lbl_y", Kind::Label, "grp_rpn", 11, 67, 7, 13, "Y", "", Face::Bold, RightAligned},
+    {"btn_shl1", Kind::Button, "grp_rpn", 25, 63, 17, 22, "3", "Shift Y Register Left",
+     Face::Arrows, None},
+    {"edt_stack1", Kind::StackEdit, "grp_rpn", 44, 63, 118, 22, "", "", Face::Fixedsys, SkyBlue},
+    {"btn_sh1", Kind::Button, "grp_rpn", 164, 63, 17, 22, "4", "Shift Y Register Right",
+     Face::Arrows, None},
+    {"btn_not1", Kind::Button, "grp_rpn", 183, 63, 33, 22, "Not", "Invert Y Register", Face::Bold,
+     None},
+    {"lbl_x", Kind::Label, "grp_rpn", 12, 88, 7, 13, "X", "", Face::Bold, RightAligned},
+    {"btn_shl0", Kind::Button, "grp_rpn", 25, 84, 17, 22, "3", "Shift X Register Left",
+     Face::Arrows, None},
+    {"edt_stack0", Kind::StackEdit, "grp_rpn", 44, 84, 118, 22, "", "", Face::Fixedsys, SkyBlue},
+    {"btn_shr0", Kind::Button, "grp_rpn", 164, 84, 17, 22, "4", "Shift X Register Right",
+     Face::Arrows, None},
+    {"btn_not0", Kind::Button, "grp_rpn", 183, 84, 33, 22, "Not", "Invert X Register", Face::Bold,
+     None},
+    {"btn_up", Kind::Button, "grp_rpn", 218, 21, 20, 22, "t", "Stack Up", Face::Arrows, None},
+    {"btn_down", Kind::Button, "grp_rpn", 218, 42, 20, 22, "u", "Stack Down", Face::Arrows, None},
+    {"btn_swap", Kind::Button, "grp_rpn", 218, 63, 20, 43, "v", "X-Y Swap", Face::Arrows, None},
+    {"btn_add", Kind::Button, "grp_rpn", 8, 112, 32, 22, "+", "Arithmetic Add", Face::Bold, None},
+    {"btn_sub", Kind::Button, "grp_rpn", 39, 112, 32, 22, "-", "Arithmetic Subtract", Face::Bold,
+     None},
+    {"btn_and", Kind::Button, "grp_rpn", 73, 112, 33, 22, "And", "Bitwise And", Face::Bold, None},
+    {"btn_or", Kind::Button, "grp_rpn", 105, 112, 33, 22, "Or", "Bitwise Or", Face::Bold, None},
+    {"btn_xor", Kind::Button, "grp_rpn", 137, 112, 33, 22, "Xor", "Bitwise Xor", Face::Bold, None},
+    {"btn_clr", Kind::Button, "grp_rpn", 172, 112, 33, 22, "CLx", "Clear X Register", Face::Bold,
+     None},
+    {"btn_ac", Kind::Button, "grp_rpn", 204, 112, 34, 22, "CLR", "Clear All Registers", Face::Bold,
+     None},
+    {"btn_mul", Kind::Button, "grp_rpn", 8, 133, 32, 22, "*", "Arithmetic Multiply", Face::Bold,
+     None},
+    {"btn_div", Kind::Button, "grp_rpn", 39, 133, 32, 22, "/", "Arithmetic Divide", Face::Bold,
+     None},
+    {"btn_shln", Kind::Button, "grp_rpn", 73, 133, 33, 22, "Shl", "Arithmetic Shift Left",
+     Face::Bold, None},
+    {"btn_shrn", Kind::Button, "grp_rpn", 105, 133, 33, 22, "Shr", "Arithmetic Shift Right",
+     Face::Bold, None},
+    {"btn_mod", Kind::Button, "grp_rpn", 137, 133, 33, 22, "Mod", "Arithmetic Modulo", Face::Bold,
+     None},
+    {"btn_enter", Kind::Button, "grp_rpn", 172, 133, 66, 22, "ENTER", "Push X Register to Stack",
+     Face::Bold, None},
+};
+
+struct MenuItemRow {
+    const char* name;
+    const char* caption; // "-" is a separator; "&&" shows one ampersand
+};
+
+struct MenuRow {
+    const char* name;
+    std::vector<MenuItemRow> items;
+};
+
+const MenuRow Menus[] = {
+    {"pm_hex",
+     {{"mni_HexPaste", "Paste from Clipboard"},
+      {"N1", "-"},
+      {"mni_CopyHexC", "Copy As 0x#### (C-Style)"},
+      {"mni_CopyHexIA", "Copy As ####h (Intel ASM)"},
+      {"mni_CopyHexMA", "Copy As $#### (Motorola  ASM)"},
+      {"mni_CopyHexBasic", "Copy As &&H#### (Basic)"},
+      {"mni_CopyHexPure", "Copy As #### (Pure Number)"}}},
+    {"pm_dec",
+     {{"mni_DecPaste", "Paste from Clipboard"},
+      {"MenuItem2", "-"},
+      {"mni_CopyDecGroup", "Copy As ###,### (Grouped)"},
+      {"mni_CopyDecGMK", "Copy As #.###K (G/M/K)"},
+      {"mni_CopyDec", "Copy As #### (Pure Number)"}}},
+    {"pm_bin",
+     {{"mni_BinPaste", "Paste from Clipboard"},
+      {"MenuItem3", "-"},
+      {"mni_CopyBinIA", "Copy As ####B (Intel ASM)"},
+      {"mni_CopyBinIP", "Copy As ###.###.###.### (IP Subnet Mask)"},
+      {"mni_CopyBinPure", "Copy As #### (Pure Number)"}}},
+    {"pm_label",
+     {{"mni_lb_31_0", "31 - 0 (LSB 0)"},
+      {"mni_lb_15_0", "15 - 0"},
+      {"mni_lb_7_0", "7 - 0"},
+      {"mni_lb_63_32", "63 - 32"},
+      {"N3", "-"},
+      {"mni_lb_0_31", "0 - 31 (MSB 0)"},
+      {"mni_lb_0_15", "0 - 15"},
+      {"mni_lb_0_7", "0 - 7"},
+      {"mni_lb_32_63", "32 - 63"}}},
+    {"pm_oct",
+     {{"mni_OctPaste", "Paste from Clipboard"},
+      {"MenuItem4", "-"},
+      {"mni_CopyOctC", "Copy As 0#### (C-Style)"},
+      {"mni_CopyOctIA", "Copy As ####O (Intel ASM)"},
+      {"mni_CopyOctIAQ", "Copy As ####Q (Intel ASM)"},
+      {"mni_CopyOctBasic", "Copy As &&O#### (Basic)"},
+      {"mni_CopyOctFile", "Copy As rwxrwxrwx (UNIX File Permission)"},
+      {"mni_CopyOctPure", "Copy As #### (Pure Number)"}}},
+    {"pm_null", {}},
+    {"pm_ascii",
+     {{"mni_AsciiPaste", "Paste from Clipboard"},
+      {"MenuItem5", "-"},
+      {"mni_CopyAscii", "Copy As \"####\""}}},
+};
+
+QFont FontOf(Face face) {
+    switch (face) {
+    case Face::Bold:
+        return TahomaFont(true);
+    case Face::Fixedsys:
+        return FixedsysFont();
+    case Face::Arrows:
+        return ArrowFont();
+    case Face::Regular:
+        break;
+    }
+    return TahomaFont(false);
+}
+
+void SetBackground(QWidget* widget, QPalette::ColorRole role, unsigned rgb) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, QColor::fromRgb(rgb));
+    widget->setPalette(palette);
+}
+
+QLineEdit* CreateEdit(const ControlRow& row, QWidget* parent) {
+    auto* edit = new QLineEdit(QString::fromLatin1(row.caption), parent);
+    const bool valueView = row.kind == Kind::ValueEdit || row.kind == Kind::StackEdit;
+    edit->setReadOnly(valueView || (row.extra & ReadOnly) != 0);
+    if (valueView || row.face == Face::Fixedsys) {
+        SetBackground(edit, QPalette::Base,
+                      (row.extra & SkyBlue) != 0 ? SkyBlueRgb : MoneyGreenRgb);
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Text, Qt::black);
+        edit->setPalette(palette);
+        // The widest texts ("-4,294,967,295" in 118 pixels) need the room that the
+        // style's inner margins would take.
+        edit->setTextMargins(-2, 0, -2, 0);
+    }
+    return edit;
+}
+
+QWidget* CreateControl(const ControlRow& row, QWidget* parent) {
+    const QString caption = QString::fromLatin1(row.caption);
+    switch (row.kind) {
+    case Kind::Group:
+        return new QGroupBox(caption, parent);
+    case Kind::ValueEdit:
+    case Kind::StackEdit:
+    case Kind::Edit:
+        return CreateEdit(row, parent);
+    case Kind::Button:
+        return new QPushButton(row.face == Face::Arrows ? ArrowCaption(row.caption[0]) : caption,
+                               parent);
+    case Kind::CheckBox: {
+        auto* box = new QCheckBox(caption, parent);
+        box->setChecked((row.extra & Ticked) != 0);
+        // Lies across a group border, which it covers as a solid patch.
+        box->setAutoFillBackground(true);
+        return box;
+    }
+    case Kind::Label: {
+        auto* label = new QLabel(caption, parent);
+        label->setAlignment(((row.extra & RightAligned) != 0 ? Qt::AlignRight : Qt::AlignLeft) |
+                            Qt::AlignTop);
+        return label;
+    }
+    case Kind::Panel: {
+        auto* panel = new QFrame(parent);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel->setLineWidth(1);
+        return panel;
+    }
+    case Kind::PermCell:
+        return new ShapeCell(parent);
+    }
+    return nullptr;
+}
+
+// Cell shpk shows bit 32 - k. Neighbours overlap by one pixel so their borders coincide,
+// and every hexadecimal digit (four cells) starts 4 pixels further right.
+void CreateBitCells(QWidget* panel) {
+    for (int k = 1; k <= 32; ++k) {
+        auto* cell = new ShapeCell(panel);
+        cell->setObjectName(QStringLiteral("shp%1").arg(k));
+        cell->setGeometry(10 + 15 * (k - 1) + 4 * ((k - 1) / 4), 19, 16, 16);
+        cell->setFont(TahomaFont(false));
+    }
+}
+
+} // namespace
+
+void CreateWindowControls(QWidget* window) {
+    for (const ControlRow& row : Controls) {
+        QWidget* parent = row.parent == nullptr
+                              ? window
+                              : window->findChild<QWidget*>(QString::fromLatin1(row.parent));
+        QWidget* control = CreateControl(row, parent);
+        control->setObjectName(QString::fromLatin1(row.name));
+        control->setGeometry(row.left, row.top, row.width, row.height);
+        control->setFont(FontOf(row.face));
+        control->setToolTip(QString::fromLatin1(row.hint));
+        if ((row.extra & Hidden) != 0) {
+            control->setVisible(false);
+        }
+        if (row.kind == Kind::Label && control->sizeHint().width() > row.width) {
+            // Labels size themselves to their text, so none is ever cut off.
+            control->resize(control->sizeHint().width(), row.height);
+        }
+        if (row.kind == Kind::Label || row.kind == Kind::Panel) {
+            // Labels and panels have no double click of their own, nor pass one on.
+            control->setAttribute(Qt::WA_NoMousePropagation);
+        }
+        if (qstrcmp(row.name, "lbl_rule") == 0) {
+            CreateBitCells(parent);
+        }
+    }
+}
+
+void CreateWindowMenus(QWidget* window) {
+    for (const MenuRow& menuRow : Menus) {
+        auto* menu = new QMenu(window);
+        menu->setObjectName(QString::fromLatin1(menuRow.name));
+        for (const MenuItemRow& item : menuRow.items) {
+            QAction* action = qstrcmp(item.caption, "-") == 0
+                                  ? menu->addSeparator()
+                                  : menu->addAction(QString::fromLatin1(item.caption));
+            action->setObjectName(QString::fromLatin1(item.name));
+        }
+    }
+}

@@ -1,0 +1,16 @@
+// The window's static definition: every control with its place, caption, hint and font,
+// and the popup menus with their items. No behaviour lives here.
+#pragma once
+
+class QWidget;
+
+// Creates every control as a child of the window, in stacking order (bottom first).
+void CreateWindowControls(QWidget* window);
+
+// Creates the popup menus and their items, owned by the window.
+void CreateWindowMenus(QWidget* window);
+
+// Colours of the definition.
+inline constexpr unsigned MoneyGreenRgb = 0xC0DCC0; // red 192, green 220, blue 192
+inline constexpr unsigned SkyBlueRgb = 0xA6CAF0;    // red 166, green 202, blue 240
+inline constexpr unsigned HighlightRgb = 0xF5F6BE;  // red 245, green 246, blue 190

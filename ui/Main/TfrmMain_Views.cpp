@@ -1,0 +1,351 @@
+// The views of X and of the stack, the keyboard base marks, the panel switches, the
+// bit numbering and the check boxes.
+#include "TfrmMain.h"
+
+#include "ControlEvents.h"
+#include "Formatting.h"
+#include "ShapeCell.h"
+#include "TfrmMain_Layout.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QColor CellBrush(bool bit) {
+    return bit ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+bool BitOf(Word v, int n) {
+    return ((v >> n) & 1U) != 0;
+}
+
+// The cells and stack edits are looked up by name on every use; they sit directly in
+// these containers, which keeps the search short.
+template <typename T> T* NamedIn(const QWidget* container, const QString& name) {
+    return container->findChild<T*>(name, Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+void TfrmMain::ConnectViewHandlers() {
+    ControlEvents& events = *controlEvents_;
+    events.OnDoubleClick(edt_hex, [this] { edt_hexDblClick(); });
+    events.OnDoubleClick(grp_hex, [this] { edt_hexDblClick(); });
+    events.OnDoubleClick(edt_oct, [this] { edt_octDblClick(); });
+    events.OnDoubleClick(grp_oct, [this] { edt_octDblClick(); });
+    events.OnDoubleClick(edt_dec, [this] { edt_decDblClick(); });
+    events.OnDoubleClick(grp_dec, [this] { edt_decDblClick(); });
+    events.OnDoubleClick(edt_bin, [this] { edt_binDblClick(); });
+    events.OnDoubleClick(grp_bitmap, [this] { edt_binDblClick(); });
+    for (QLineEdit* edit : {edt_ch0, edt_ch1, edt_ch2, edt_ch3}) {
+        events.OnDoubleClick(edit, [this] { edt_charDblClick(); });
+    }
+
+    connect(btn_to_oct, &QPushButton::clicked, this, [this] { btn_to_octClick(); });
+    connect(btn_to_ip, &QPushButton::clicked, this, [this] { btn_to_ipClick(); });
+    connect(chk_signed, &QCheckBox::clicked, this, [this] { chk_signedClick(); });
+    connect(chk_hex, &QCheckBox::clicked, this, [this] { chk_hexClick(); });
+    connect(chk_top, &QCheckBox::clicked, this, [this] { chk_topClick(); });
+
+    const std::pair<const char*, void (TfrmMain::*)()> schemeItems[] = {
+        {"mni_lb_31_0", &TfrmMain::mni_lb_31_0Click},
+        {"mni_lb_0_31", &TfrmMain::mni_lb_0_31Click},
+        {"mni_lb_15_0", &TfrmMain::mni_lb_15_0Click},
+        {"mni_lb_0_15", &TfrmMain::mni_lb_0_15Click},
+        {"mni_lb_7_0", &TfrmMain::mni_lb_7_0Click},
+        {"mni_lb_0_7", &TfrmMain::mni_lb_0_7Click},
+        {"mni_lb_63_32", &TfrmMain::mni_lb_63_32Click},
+        {"mni_lb_32_63", &TfrmMain::mni_lb_32_63Click},
+    };
+    for (const auto& [name, handler] : schemeItems) {
+        connect(MenuItem(name), &QAction::triggered, this, handler);
+    }
+
+    QWidget* bitPanel = lbl_rule->parentWidget();
+    for (int k = 1; k <= 32; ++k) {
+        auto* cell = NamedIn<ShapeCell>(bitPanel, QStringLiteral("shp%1").arg(k));
+        connect(cell, &ShapeCell::MouseUp, this, [this, cell] { shpMouseUp(cell); });
+        connect(cell, &ShapeCell::MouseEnter, this, &TfrmMain::shpMouseEnter);
+        connect(cell, &ShapeCell::MouseLeave, this, &TfrmMain::shpMouseLeave);
+    }
+    for (int n = 0; n <= 8; ++n) {
+        auto* cell = grp_oct->findChild<ShapeCell*>(QStringLiteral("shp_oct%1").arg(n));
+        connect(cell, &ShapeCell::MouseUp, this, [this, cell] { shpOctMouseUp(cell); });
+    }
+}
+
+void TfrmMain::RefreshStackView() {
+    for (int n = 0; n < 4; ++n) {
+        auto* edit = NamedIn<QLineEdit>(grp_rpn, QStringLiteral("edt_stack%1").arg(n));
+        const Word value = CalcState.Reg[static_cast<std::size_t>(n)];
+        edit->setText(Text(CalcState.HexView ? FormatHexGrouped(value) : FormatDecGrouped(value)));
+    }
+}
+
+void TfrmMain::RefreshValueViews(Word x) {
+    ShowBitsAndChars(x);
+    ShowOctal(x);
+    edt_hex->setText(Text(FormatHexGrouped(x)));
+    edt_dec->setText(Text(FormatDecGrouped(x)));
+}
+
+void TfrmMain::ShowBitsAndChars(Word v) {
+    for (int i = 0; i < 32; ++i) {
+        PaintBitCell(i, BitOf(v, 31 - i));
+    }
+    edt_ch0->setText(Text(CharOfByte((v >> 24) & 0xFFU)));
+    edt_ch1->setText(Text(CharOfByte((v >> 16) & 0xFFU)));
+    edt_ch2->setText(Text(CharOfByte((v >> 8) & 0xFFU)));
+    edt_ch3->setText(Text(CharOfByte(v & 0xFFU)));
+    edt_bin->setText(Text(IsBinaryView() ? FormatBinary(v, " ") : FormatIpLine(v)));
+}
+
+void TfrmMain::ShowOctal(Word v) {
+    edt_oct->setText(Text(FormatOctalGrouped(v)));
+    for (int n = 0; n <= 8; ++n) {
+        PaintOctCell(n, BitOf(v, n));
+    }
+}
+
+void TfrmMain::PaintBitCell(int index, bool bit) {
+    if (index < 0 || index > 31) {
+        return;
+    }
+    auto* cell =
+        NamedIn<ShapeCell>(lbl_rule->parentWidget(), QStringLiteral("shp%1").arg(index + 1));
+    cell->SetBrushColor(CellBrush(bit));
+}
+
+void TfrmMain::PaintOctCell(int bitNumber, bool bit) {
+    if (bitNumber < 0 || bitNumber > 8) {
+        return;
+    }
+    auto* panel =
+        grp_oct->findChild<QWidget*>(QStringLiteral("pl_oct"), Qt::FindDirectChildrenOnly);
+    auto* cell = NamedIn<ShapeCell>(panel, QStringLiteral("shp_oct%1").arg(bitNumber));
+    cell->SetBrushColor(CellBrush(bit));
+}
+
+void TfrmMain::SetEditBackground(QLineEdit* edit, unsigned rgb) {
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, QColor::fromRgb(rgb));
+    edit->setPalette(palette);
+}
+
+void TfrmMain::SelectKeyboardBase(int code) {
+    for (QLineEdit* edit :
+         {edt_bin, edt_oct, edt_dec, edt_hex, edt_ch0, edt_ch1, edt_ch2, edt_ch3}) {
+        SetEditBackground(edit, MoneyGreenRgb);
+    }
+    grp_bitmap->setTitle(IsBinaryView() ? QStringLiteral("Binary") : QStringLiteral("IP Address"));
+    grp_oct->setTitle(QStringLiteral("Octal"));
+    grp_dec->setTitle(QStringLiteral("Decimal"));
+    grp_hex->setTitle(QStringLiteral("Hexadecimal"));
+
+    switch (code) {
+    case BaseBin:
+        if (!IsBinaryView()) {
+            btn_to_ip->setText(QStringLiteral("IP"));
+            btn_to_ip->setToolTip(QStringLiteral("Switch to IP"));
+            ShowBitsAndChars(CalcState.X());
+        }
+        SetEditBackground(edt_bin, HighlightRgb);
+        grp_bitmap->setTitle(QStringLiteral("Binary *"));
+        break;
+    case BaseOct:
+        if (IsHexPanel()) {
+            btn_to_oct->setText(QStringLiteral("Hex"));
+            btn_to_oct->setToolTip(QStringLiteral("Switch to Hexadecimal"));
+            grp_hex->hide();
+            grp_oct->show();
+        }
+        SetEditBackground(edt_oct, HighlightRgb);
+        grp_oct->setTitle(QStringLiteral("Octal *"));
+        break;
+    case BaseHex:
+        if (!IsHexPanel()) {
+            btn_to_oct->setText(QStringLiteral("Oct"));
+            btn_to_oct->setToolTip(QStringLiteral("Switch to Octal"));
+            grp_oct->hide();
+            grp_hex->show();
+        }
+        SetEditBackground(edt_hex, HighlightRgb);
+        grp_hex->setTitle(QStringLiteral("Hexadecimal *"));
+        break;
+    case BaseChar:
+        for (QLineEdit* edit : {edt_ch0, edt_ch1, edt_ch2, edt_ch3}) {
+            SetEditBackground(edit, HighlightRgb);
+        }
+        grp_bitmap->setTitle(QStringLiteral("ASCII Char *"));
+        break;
+    case BaseIp:
+        if (IsBinaryView()) {
+            btn_to_ip->setText(QStringLiteral("Bin"));
+            btn_to_ip->setToolTip(QStringLiteral("Switch to Binary"));
+            ShowBitsAndChars(CalcState.X());
+        }
+        SetEditBackground(edt_bin, HighlightRgb);
+        grp_bitmap->setTitle(QStringLiteral("IP Address *"));
+        break;
+    default:
+        SetEditBackground(edt_dec, HighlightRgb);
+        grp_dec->setTitle(QStringLiteral("Decimal *"));
+        code = BaseDec;
+        break;
+    }
+    CalcState.KeyboardBase = code;
+}
+
+void TfrmMain::SetBitNumScheme(int scheme) {
+    if (scheme < 0 || scheme >= 8) {
+        scheme = 0;
+    }
+    lbl_rule->setText(Text(RulerText(scheme)));
+    CalcState.BitNumScheme = scheme;
+    QWidget* bitPanel = lbl_rule->parentWidget();
+    for (int k = 1; k <= 32; ++k) {
+        auto* cell = NamedIn<ShapeCell>(bitPanel, QStringLiteral("shp%1").arg(k));
+        cell->setToolTip(Text(BitCellHint(scheme, k)));
+    }
+}
+
+bool TfrmMain::IsBinaryView() const {
+    return btn_to_ip->text() == QLatin1String("IP");
+}
+
+bool TfrmMain::IsHexPanel() const {
+    return btn_to_oct->text() == QLatin1String("Oct");
+}
+
+void TfrmMain::SetEditAlignment(QLineEdit* edit, int alignment) {
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if ((alignment & 2) != 0) {
+        horizontal = Qt::AlignRight;
+    } else if ((alignment & 1) != 0) {
+        horizontal = Qt::AlignHCenter;
+    }
+    edit->setAlignment(horizontal | Qt::AlignVCenter);
+}
+
+void TfrmMain::ApplyStackAlignment() {
+    const int alignment = CalcState.HexView ? 1 : 2;
+    for (QLineEdit* edit : {edt_stack0, edt_stack1, edt_stack2, edt_stack3}) {
+        SetEditAlignment(edit, alignment);
+    }
+}
+
+void TfrmMain::ApplyEditAlignments() {
+    for (QLineEdit* edit : {edt_hex, edt_bin, edt_ch0, edt_ch1, edt_ch2, edt_ch3}) {
+        SetEditAlignment(edit, 1);
+    }
+    SetEditAlignment(edt_dec, 2);
+    SetEditAlignment(edt_oct, 2);
+    ApplyStackAlignment();
+}
+
+void TfrmMain::edt_hexDblClick() {
+    SelectKeyboardBase(BaseHex);
+}
+void TfrmMain::edt_octDblClick() {
+    SelectKeyboardBase(BaseOct);
+}
+void TfrmMain::edt_decDblClick() {
+    SelectKeyboardBase(BaseDec);
+}
+void TfrmMain::edt_charDblClick() {
+    SelectKeyboardBase(BaseChar);
+}
+void TfrmMain::edt_binDblClick() {
+    SelectKeyboardBase(IsBinaryView() ? BaseBin : BaseIp);
+}
+
+void TfrmMain::btn_to_octClick() {
+    if (IsHexPanel()) {
+        btn_to_oct->setText(QStringLiteral("Hex"));
+        btn_to_oct->setToolTip(QStringLiteral("Switch to Hexadecimal"));
+        grp_hex->hide();
+        grp_oct->show();
+        if (CalcState.KeyboardBase == BaseHex) {
+            SelectKeyboardBase(BaseOct);
+        }
+    } else {
+        btn_to_oct->setText(QStringLiteral("Oct"));
+        btn_to_oct->setToolTip(QStringLiteral("Switch to Octal"));
+        grp_oct->hide();
+        grp_hex->show();
+        if (CalcState.KeyboardBase == BaseOct) {
+            SelectKeyboardBase(BaseHex);
+        }
+    }
+}
+
+void TfrmMain::btn_to_ipClick() {
+    if (IsBinaryView()) {
+        btn_to_ip->setText(QStringLiteral("Bin"));
+        btn_to_ip->setToolTip(QStringLiteral("Switch to Binary"));
+        if (CalcState.KeyboardBase != BaseChar) {
+            grp_bitmap->setTitle(QStringLiteral("IP Address"));
+            if (CalcState.KeyboardBase == BaseBin) {
+                SelectKeyboardBase(BaseIp);
+            }
+        }
+    } else {
+        btn_to_ip->setText(QStringLiteral("IP"));
+        btn_to_ip->setToolTip(QStringLiteral("Switch to IP"));
+        if (CalcState.KeyboardBase != BaseChar) {
+            grp_bitmap->setTitle(QStringLiteral("Binary"));
+            if (CalcState.KeyboardBase == BaseIp) {
+                SelectKeyboardBase(BaseBin);
+            }
+        }
+    }
+    ShowBitsAndChars(CalcState.X());
+}
+
+void TfrmMain::chk_signedClick() {
+    CalcState.Signed = chk_signed->isChecked();
+    RefreshStackView();
+    RefreshValueViews(CalcState.X());
+    btn_dec_sign->setText(CalcState.Signed ? QStringLiteral("+/-") : QStringLiteral("2's"));
+    btn_dec_sign->setToolTip(CalcState.Signed ? QString() : QStringLiteral("2's Complement"));
+}
+
+void TfrmMain::chk_hexClick() {
+    CalcState.HexView = chk_hex->isChecked();
+    RefreshStackView();
+    ApplyStackAlignment();
+}
+
+void TfrmMain::mni_lb_31_0Click() {
+    SetBitNumScheme(0);
+}
+void TfrmMain::mni_lb_0_31Click() {
+    SetBitNumScheme(1);
+}
+void TfrmMain::mni_lb_15_0Click() {
+    SetBitNumScheme(2);
+}
+void TfrmMain::mni_lb_0_15Click() {
+    SetBitNumScheme(3);
+}
+void TfrmMain::mni_lb_7_0Click() {
+    SetBitNumScheme(4);
+}
+void TfrmMain::mni_lb_0_7Click() {
+    SetBitNumScheme(5);
+}
+void TfrmMain::mni_lb_63_32Click() {
+    SetBitNumScheme(6);
+}
+void TfrmMain::mni_lb_32_63Click() {
+    SetBitNumScheme(7);
+}
