@@ -1,0 +1,22 @@
+// Saving the window's place, its view choices, the registers and the entry flags on close,
+// and restoring them at start-up. Neither ever reports an error.
+#pragma once
+
+#include "SettingsPath.h"
+
+#include <vector>
+
+#include "WindowPlacement.h"
+
+class TfrmMain;
+
+// Restores the state from location.readPath. Stops silently at the first failure; what was
+// applied before stays.
+void LoadSettings(TfrmMain& window, const SettingsLocation& location);
+
+// Writes every key into the text read from location.readPath and replaces the file at
+// location.writePath in one atomic step. A failure leaves the old file as it was.
+void SaveSettings(TfrmMain& window, const SettingsLocation& location);
+
+// The monitors of the desktop, whole areas, in the window system's order.
+std::vector<ScreenRect> DesktopMonitors();

@@ -1,0 +1,29 @@
+// Sections and keys of the settings file, in the order they are saved.
+#pragma once
+
+namespace SettingsKeys {
+
+inline constexpr const char* WindowSection = "Tarnwick";
+inline constexpr const char* StackSection = "RPN Calc";
+
+inline constexpr const char* StayOnTop = "StayOnTop";
+inline constexpr const char* Monitor = "Monitor";
+inline constexpr const char* OffsetX = "OffsetX";
+inline constexpr const char* OffsetY = "OffsetY";
+inline constexpr const char* KeyboardBase = "KeyboardBase";
+inline constexpr const char* BitNumScheme = "BitNumScheme";
+inline constexpr const char* Signed = "Signed";
+inline constexpr const char* OctPanel = "OctPanel";
+inline constexpr const char* IPAddress = "IPAddress";
+
+inline constexpr const char* HexView = "HexView";
+inline constexpr const char* RegisterT = "RegisterT";
+inline constexpr const char* RegisterZ = "RegisterZ";
+inline constexpr const char* RegisterY = "RegisterY";
+inline constexpr const char* RegisterX = "RegisterX";
+inline constexpr const char* NeedPush = "NeedPush";
+inline constexpr const char* NeedClear = "NeedClear";
+
+inline constexpr const char* FileName = "Tarnwick.ini";
+
+} // namespace SettingsKeys

@@ -1,0 +1,84 @@
+// Entry point: application object, main window, saved settings, command line, message loop.
+#include "CommandLine.h"
+#include "Settings.h"
+#include "SettingsPath.h"
+#include "SignalCloser.h"
+#include "TfrmMain.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+
+#include <exception>
+
+namespace {
+
+const char* const ApplicationTitle = "Ostrevan Tarnwick";
+
+void ShowException(const QString& message) {
+    QMessageBox::critical(nullptr, QString::fromUtf8(ApplicationTitle), message);
+}
+
+// An exception must not unwind through Qt's event loop; one thrown by an event handler is
+// shown here and the program goes on, as it does for one thrown during start-up.
+class TarnwickApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            ShowException(QString::fromLocal8Bit(error.what()));
+        } catch (...) {
+            ShowException(QString());
+        }
+        return false;
+    }
+};
+
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48}) {
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/tarnwick.png").arg(size),
+                     QSize(size, size));
+    }
+    return icon;
+}
+
+void Run(QApplication& app) {
+    // The name only; a display name would be appended to the window's caption.
+    QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
+    QApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
+    QApplication::setWindowIcon(ApplicationIcon());
+
+    TfrmMain window;
+    const SettingsLocation settings = DefaultSettingsLocation();
+    window.SetCloseQueryHandler([&window, settings] { SaveSettings(window, settings); });
+
+    // From here on a termination request closes the window the normal way (saving the
+    // settings); exit() also ends a modal message box that may be open at that moment.
+    SignalCloser closer([&window] {
+        window.close();
+        QCoreApplication::exit(0);
+    });
+
+    LoadSettings(window, settings);
+    ApplyCommandLineParameters(window, CommandLineParameters(QCoreApplication::arguments()));
+    window.show();
+    app.exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    TarnwickApplication app(argc, argv);
+    try {
+        Run(app);
+    } catch (const std::exception& error) {
+        ShowException(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        ShowException(QString());
+    }
+    return 0;
+}
