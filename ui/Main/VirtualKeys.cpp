@@ -189,6 +189,13 @@ ShiftState ShiftStateOf(const QKeyEvent& event) {
 }
 
 unsigned char TypedCharacterOf(const QKeyEvent& event) {
+    // Ctrl with a key types a control character, never a digit or an operator; some
+    // platforms report the plain letter instead. Ctrl+Alt is AltGr on some systems and
+    // types real characters.
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    if (mods.testFlag(Qt::ControlModifier) && !mods.testFlag(Qt::AltModifier)) {
+        return 0;
+    }
     const QString text = event.text();
     if (text.size() != 1) {
         return 0;

@@ -38,5 +38,5 @@ int VirtualKeyOf(const QKeyEvent& event);
 ShiftState ShiftStateOf(const QKeyEvent& event);
 
 // The single character a key press types, for characters 1..255; 0 when the press types
-// nothing, or more than one character, or one above 255.
+// nothing, or more than one character, or one above 255, or Ctrl (without Alt) is held.
 unsigned char TypedCharacterOf(const QKeyEvent& event);
