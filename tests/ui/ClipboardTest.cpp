@@ -429,7 +429,7 @@ private slots:
     }
 
     // 100 MB of hostile text must neither crash nor hang; every parser is linear and most
-    // stop early. (Timing is reported by hugePasteBenchmark, not asserted.)
+    // stop early. (The time of each paste is reported, never asserted.)
     void hugePastes_data() {
         QTest::addColumn<QString>("paste");
         QTest::addColumn<int>("kind");
@@ -474,19 +474,13 @@ private slots:
             Clipboard()->setText(text);
         }
         MakeX(0xDEADBEEF);
-        Trigger(paste);
+        QBENCHMARK_ONCE { // reports the time of one paste
+            Trigger(paste);
+        }
         if (kind != 1) { // the value garbage gives is whatever digits it happens to hold
             QCOMPARE(CalcState.X(), Word(x));
         }
         QVERIFY(!CalcState.NeedPush && !CalcState.NeedClear);
-    }
-
-    void hugePasteBenchmark() {
-        Clipboard()->setText(QString(100 * 1000 * 1000, QLatin1Char('7')));
-        QBENCHMARK_ONCE {
-            window_->PasteAs(BaseDec);
-        }
-        QCOMPARE(CalcState.X(), Word(777777777));
     }
 };
 
