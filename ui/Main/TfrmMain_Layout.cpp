@@ -364,9 +364,13 @@ void CreateWindowControls(QWidget* window) {
         if ((row.extra & Hidden) != 0) {
             control->setVisible(false);
         }
-        if (row.kind == Kind::Label && control->sizeHint().width() > row.width) {
-            // Labels size themselves to their text, so none is ever cut off.
-            control->resize(control->sizeHint().width(), row.height);
+        const int textWidth = control->sizeHint().width();
+        if (row.kind == Kind::Label && textWidth > row.width) {
+            // Labels size themselves to their text, so none is ever cut off; a
+            // right-aligned one keeps its right edge.
+            const int left =
+                (row.extra & RightAligned) != 0 ? row.left + row.width - textWidth : row.left;
+            control->setGeometry(left, row.top, textWidth, row.height);
         }
         if (row.kind == Kind::Label || row.kind == Kind::Panel) {
             // Labels and panels have no double click of their own, nor pass one on.
