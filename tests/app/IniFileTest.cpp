@@ -1,0 +1,134 @@
+#include "IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+    QString Path(const char* name = "Tarnwick.ini") const { return dir_.filePath(name); }
+
+    static void WriteBytes(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    static QByteArray ReadBytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(IniFileTest, MissingFileGivesDefaultsAndIsCreatedOnCommit) {
+    IniFile ini(Path());
+    EXPECT_EQ(ini.ReadInteger("Tarnwick", "KeyboardBase", 10), 10);
+    EXPECT_TRUE(ini.ReadBool("Tarnwick", "Signed", true));
+    ini.WriteInteger("Tarnwick", "KeyboardBase", 16);
+    ini.WriteBool("RPN Calc", "NeedPush", true);
+    EXPECT_FALSE(QFile::exists(Path())) << "nothing reaches the disk before the commit";
+    ASSERT_TRUE(ini.Commit(Path()));
+    EXPECT_EQ(ReadBytes(Path()), "[Tarnwick]\nKeyboardBase=16\n[RPN Calc]\nNeedPush=1\n");
+    EXPECT_EQ(QFile::permissions(Path()) & QFile::ReadOther, QFile::ReadOther)
+        << "a new settings file gets ordinary permissions, not a temporary file's";
+}
+
+TEST_F(IniFileTest, CommitKeepsEverythingElseInTheFileAndLeavesNoTemporaryFile) {
+    WriteBytes(Path(), "; mine\r\n[Tarnwick]\r\nMonitor=1\r\nOther=x\r\n");
+    IniFile ini(Path());
+    EXPECT_EQ(ini.ReadInteger("tarnwick", "monitor", 0), 1);
+    ini.WriteInteger("Tarnwick", "Monitor", 0);
+    ASSERT_TRUE(ini.Commit(Path()));
+    EXPECT_EQ(ReadBytes(Path()), "; mine\r\n[Tarnwick]\r\nMonitor=0\r\nOther=x\r\n");
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"Tarnwick.ini"});
+}
+
+TEST_F(IniFileTest, OddFilesReadAsDefaults) {
+    QByteArray junk;
+    for (int i = 0; i < 65536; ++i) {
+        junk.append(static_cast<char>((i * 31 + 7) % 256));
+    }
+    const QByteArray files[] = {
+        "",
+        junk,
+        "[Tarnwick]\nKeyboardBase=" + QByteArray(1 << 20, '9') + "\n",
+        "[Tarnwick]\r\nKeyboardBase=16px\r\n",
+        QByteArray("\0\0\0[Tarnwick]\0=\0", 16),
+    };
+    for (const QByteArray& bytes : files) {
+        WriteBytes(Path(), bytes);
+        IniFile ini(Path());
+        EXPECT_EQ(ini.ReadInteger("Tarnwick", "KeyboardBase", 10), 10);
+        ini.WriteInteger("Tarnwick", "KeyboardBase", 2);
+        ASSERT_TRUE(ini.Commit(Path()));
+        EXPECT_EQ(IniFile(Path()).ReadInteger("Tarnwick", "KeyboardBase", 10), 2);
+    }
+}
+
+TEST_F(IniFileTest, ADirectoryInPlaceOfTheFileReadsAsDefaultsAndIsNotReplaced) {
+    ASSERT_TRUE(QDir().mkpath(Path()));
+    IniFile ini(Path());
+    EXPECT_EQ(ini.ReadInteger("Tarnwick", "Monitor", 3), 3);
+    ini.WriteInteger("Tarnwick", "Monitor", 0);
+    EXPECT_FALSE(ini.Commit(Path()));
+    EXPECT_TRUE(QFileInfo(Path()).isDir());
+}
+
+TEST_F(IniFileTest, UnwritablePlaceFailsWithoutTouchingAnything) {
+    // A regular file where the directory should be stops even root.
+    WriteBytes(Path("notadir"), "x");
+    IniFile ini(Path("notadir/Tarnwick.ini"));
+    ini.WriteInteger("Tarnwick", "Monitor", 0);
+    EXPECT_FALSE(ini.Commit(Path("notadir/Tarnwick.ini")));
+    EXPECT_EQ(ReadBytes(Path("notadir")), "x");
+}
+
+TEST_F(IniFileTest, ReadOnlyDirectoryKeepsTheOldFile) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not bind root";
+    }
+    WriteBytes(Path(), "[Tarnwick]\nMonitor=1\n");
+    ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::ExeOwner));
+    IniFile ini(Path());
+    EXPECT_EQ(ini.ReadInteger("Tarnwick", "Monitor", 0), 1);
+    ini.WriteInteger("Tarnwick", "Monitor", 0);
+    EXPECT_FALSE(ini.Commit(Path()));
+    QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(ReadBytes(Path()), "[Tarnwick]\nMonitor=1\n");
+}
+
+TEST_F(IniFileTest, UnreadableFileIsNeverOverwritten) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not bind root";
+    }
+    WriteBytes(Path(), "[Tarnwick]\nMonitor=1\nPrecious=yes\n");
+    ASSERT_TRUE(QFile::setPermissions(Path(), QFile::WriteOwner));
+    IniFile ini(Path());
+    EXPECT_EQ(ini.ReadInteger("Tarnwick", "Monitor", 0), 0);
+    ini.WriteInteger("Tarnwick", "Monitor", 0);
+    EXPECT_FALSE(ini.Commit(Path()));
+    QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(ReadBytes(Path()), "[Tarnwick]\nMonitor=1\nPrecious=yes\n");
+}
+
+TEST_F(IniFileTest, OversizedFileIsNeitherReadNorReplaced) {
+    WriteBytes(Path(), "[Tarnwick]\nMonitor=1\n" + QByteArray(IniFile::MaxFileSize, ';'));
+    IniFile ini(Path());
+    EXPECT_EQ(ini.ReadInteger("Tarnwick", "Monitor", 0), 0);
+    EXPECT_FALSE(ini.Commit(Path()));
+    EXPECT_GT(QFileInfo(Path()).size(), IniFile::MaxFileSize);
+    // The same text saved elsewhere (the per-user file) is fine.
+    EXPECT_TRUE(ini.Commit(Path("elsewhere.ini")));
+}
+
+} // namespace
