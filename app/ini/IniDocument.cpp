@@ -5,8 +5,9 @@
 
 namespace {
 
+// A stray carriage return (a last line without its line feed) counts as a blank.
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
+    return c == ' ' || c == '\t' || c == '\r';
 }
 
 std::string_view Trim(std::string_view text) {

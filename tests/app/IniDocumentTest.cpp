@@ -99,6 +99,15 @@ TEST(IniDocumentTest, SyntaxDetails) {
     EXPECT_EQ(ini.Read("S", "Later"), "here");
 }
 
+TEST(IniDocumentTest, AStrayCarriageReturnAtTheEndIsNotPartOfTheValue) {
+    IniDocument ini = IniDocument::Parse("[S]\r\nKey=1\r");
+    EXPECT_EQ(ini.Read("S", "Key"), "1");
+    ini.Write("S", "Other", "2");
+    const IniDocument reread = IniDocument::Parse(ini.Serialise());
+    EXPECT_EQ(reread.Read("S", "Key"), "1");
+    EXPECT_EQ(reread.Read("S", "Other"), "2");
+}
+
 TEST(IniDocumentTest, AValueWithLineBreaksStaysOneLine) {
     IniDocument ini;
     ini.Write("S", "Key", "a\r\n[Injected]\nb");
