@@ -130,6 +130,10 @@ void BeginEntry() {
     if (CalcState.NeedPush) {
         PushStack();
         CalcState.NeedPush = false;
+        // Without a clear to follow, a refused digit would leave the lifted stack unpainted.
+        if (!CalcState.NeedClear) {
+            NotifyStackView();
+        }
     }
     if (CalcState.NeedClear) {
         SetX(0);

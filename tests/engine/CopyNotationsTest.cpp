@@ -85,7 +85,7 @@ TEST_F(CopyNotationsTest, ZeroInEveryOctalNotation) {
     EXPECT_EQ(CopyNotationCaption(CopyNotation::HexBasic, 0), "Copy As \"&&H00000000\" (Basic)");
 }
 
-TEST_F(CopyNotationsTest, OtherNotationsOfTheDesignExamples) {
+TEST_F(CopyNotationsTest, OtherNotationsForTwoValues) {
     EXPECT_EQ(CopyNotationText(CopyNotation::BinIA, 5), "00000000000000000000000000000101B");
     EXPECT_EQ(CopyNotationText(CopyNotation::BinIP, 0xC0A80001u), "192.168.0.1");
     EXPECT_EQ(CopyNotationText(CopyNotation::OctFile, 0x1EDu), "rwxr-xr-x");

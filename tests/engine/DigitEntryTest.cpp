@@ -214,6 +214,14 @@ TEST_F(EngineTest, RestoredPushOnlyLiftsAndAppends) {
     EXPECT_EQ(CalcState.Reg, (Registers{34, 3, 1, 2}));
 }
 
+// A lift with no clear after it must still repaint the stack, even when the digit is refused.
+TEST_F(EngineTest, RestoredPushOnlyRepaintsTheLiftWhenTheDigitIsRefused) {
+    Given(0xF0000000, 1, 2, 0, true, false);
+    EnterHexDigit(1);
+    EXPECT_EQ(CalcState.Reg, (Registers{0xF0000000, 0xF0000000, 1, 2}));
+    EXPECT_EQ(hook.calls, std::vector<ViewCall>{ViewCall::Stack()});
+}
+
 // ---------------------------------------------------------------------------------------
 // Backspace.
 
