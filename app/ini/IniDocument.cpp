@@ -94,10 +94,10 @@ IniDocument IniDocument::Parse(std::string_view text) {
             text = {};
         } else {
             std::string_view body = text.substr(0, end);
-            line.eol = "\n";
+            line.eol = LineEnd::Lf;
             if (!body.empty() && body.back() == '\r') {
                 body.remove_suffix(1);
-                line.eol = "\r\n";
+                line.eol = LineEnd::CrLf;
             }
             line.text = std::string(body);
             text.remove_prefix(end + 1);
@@ -159,16 +159,19 @@ void IniDocument::Write(std::string_view section, std::string_view key, std::str
     Line keyLine{std::string(key) + "=" + cleanValue, newline_};
     if (insertAfter) {
         const std::size_t at = *insertAfter + 1;
-        if (at == lines_.size() && lines_.back().eol.empty()) {
+        if (at == lines_.size() && lines_.back().eol == LineEnd::None) {
             lines_.back().eol = newline_;
         }
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::move(keyLine));
         return;
     }
-    if (!lines_.empty() && lines_.back().eol.empty()) {
+    if (!lines_.empty() && lines_.back().eol == LineEnd::None) {
         lines_.back().eol = newline_;
     }
-    lines_.push_back(Line{"[" + WithoutLineBreaks(section) + "]", newline_});
+    std::string header(1, '[');
+    header += WithoutLineBreaks(section);
+    header += ']';
+    lines_.push_back(Line{std::move(header), newline_});
     lines_.push_back(std::move(keyLine));
 }
 
@@ -176,7 +179,11 @@ std::string IniDocument::Serialise() const {
     std::string text;
     for (const Line& line : lines_) {
         text += line.text;
-        text += line.eol;
+        if (line.eol == LineEnd::CrLf) {
+            text += "\r\n";
+        } else if (line.eol == LineEnd::Lf) {
+            text += '\n';
+        }
     }
     return text;
 }

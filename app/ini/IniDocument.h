@@ -26,11 +26,13 @@ public:
     std::string Serialise() const;
 
 private:
+    enum class LineEnd { None, Lf, CrLf };
+
     struct Line {
         std::string text;
-        std::string eol; // "\n", "\r\n" or empty for a last line without a break
+        LineEnd eol = LineEnd::None; // None only for a last line without a break
     };
 
     std::vector<Line> lines_;
-    std::string newline_ = "\n"; // the file's own line break, used for added lines
+    LineEnd newline_ = LineEnd::Lf; // the file's own line break, used for added lines
 };
