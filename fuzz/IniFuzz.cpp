@@ -22,17 +22,6 @@ void Require(bool condition) {
     }
 }
 
-constexpr const char* Keys[][2] = {
-    {K::WindowSection, K::StayOnTop},    {K::WindowSection, K::Monitor},
-    {K::WindowSection, K::OffsetX},      {K::WindowSection, K::OffsetY},
-    {K::WindowSection, K::KeyboardBase}, {K::WindowSection, K::BitNumScheme},
-    {K::WindowSection, K::Signed},       {K::WindowSection, K::OctPanel},
-    {K::WindowSection, K::IPAddress},    {K::StackSection, K::HexView},
-    {K::StackSection, K::RegisterT},     {K::StackSection, K::RegisterZ},
-    {K::StackSection, K::RegisterY},     {K::StackSection, K::RegisterX},
-    {K::StackSection, K::NeedPush},      {K::StackSection, K::NeedClear},
-};
-
 bool IsPlainDecimal(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
         text.remove_prefix(1);
@@ -73,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     IniDocument ini = IniDocument::Parse(text);
     Require(ini.Serialise() == text);
 
-    for (const auto& key : Keys) {
+    for (const auto& key : K::AllKeys) {
         const std::optional<std::string> value = ini.Read(key[0], key[1]);
         if (value) {
             CheckIntegerRule(*value);
@@ -89,20 +78,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < size && i < 64; ++i) {
         seed = seed * 31u + data[i];
     }
-    for (std::size_t k = 0; k < std::size(Keys); ++k) {
+    for (std::size_t k = 0; k < std::size(K::AllKeys); ++k) {
         const Word value = seed * static_cast<Word>(k + 1);
         const std::string written = k >= 10 && k <= 13
                                         ? FormatIniRegister(value)
                                         : FormatIniInteger(static_cast<std::int32_t>(value));
-        ini.Write(Keys[k][0], Keys[k][1], written);
+        ini.Write(K::AllKeys[k][0], K::AllKeys[k][1], written);
     }
     const IniDocument reread = IniDocument::Parse(ini.Serialise());
-    for (std::size_t k = 0; k < std::size(Keys); ++k) {
+    for (std::size_t k = 0; k < std::size(K::AllKeys); ++k) {
         const Word value = seed * static_cast<Word>(k + 1);
         if (k >= 10 && k <= 13) {
-            Require(ReadIniRegister(reread, Keys[k][0], Keys[k][1]) == value);
+            Require(ReadIniRegister(reread, K::AllKeys[k][0], K::AllKeys[k][1]) == value);
         } else {
-            Require(ReadIniInteger(reread, Keys[k][0], Keys[k][1], 0) ==
+            Require(ReadIniInteger(reread, K::AllKeys[k][0], K::AllKeys[k][1], 0) ==
                     static_cast<std::int32_t>(value));
         }
     }

@@ -26,17 +26,6 @@ namespace {
 
 namespace K = SettingsKeys;
 
-constexpr const char* AllKeys[][2] = {
-    {K::WindowSection, K::StayOnTop},    {K::WindowSection, K::Monitor},
-    {K::WindowSection, K::OffsetX},      {K::WindowSection, K::OffsetY},
-    {K::WindowSection, K::KeyboardBase}, {K::WindowSection, K::BitNumScheme},
-    {K::WindowSection, K::Signed},       {K::WindowSection, K::OctPanel},
-    {K::WindowSection, K::IPAddress},    {K::StackSection, K::HexView},
-    {K::StackSection, K::RegisterT},     {K::StackSection, K::RegisterZ},
-    {K::StackSection, K::RegisterY},     {K::StackSection, K::RegisterX},
-    {K::StackSection, K::NeedPush},      {K::StackSection, K::NeedClear},
-};
-
 constexpr uid_t NobodyId = 65534;
 
 QByteArray ReadBytes(const QString& path) {
@@ -57,7 +46,7 @@ IniDocument ParseFile(const QString& path) {
 }
 
 bool HasAllKeys(const IniDocument& ini) {
-    for (const auto& key : AllKeys) {
+    for (const auto& key : K::AllKeys) {
         if (!ini.Read(key[0], key[1])) {
             return false;
         }
