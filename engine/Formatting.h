@@ -11,7 +11,7 @@ void SetThousandsSeparator(std::string separator);
 const std::string& ThousandsSeparator();
 
 std::string FormatHexGrouped(Word v);
-std::string FormatHex8(Word v); // eight upper-case digits, no blank
+std::string FormatHex8(Word v);       // eight upper-case digits, no blank
 std::string FormatDecGrouped(Word v); // reads CalcState.Signed
 std::string FormatDecPlain(Word v);   // reads CalcState.Signed
 std::string FormatGMK(Word v);        // reads CalcState.Signed

@@ -26,14 +26,12 @@ inline constexpr const char* NeedClear = "NeedClear";
 
 // Every key with its section, in the order of saving.
 inline constexpr const char* AllKeys[][2] = {
-    {WindowSection, StayOnTop},    {WindowSection, Monitor},
-    {WindowSection, OffsetX},      {WindowSection, OffsetY},
-    {WindowSection, KeyboardBase}, {WindowSection, BitNumScheme},
-    {WindowSection, Signed},       {WindowSection, OctPanel},
-    {WindowSection, IPAddress},    {StackSection, HexView},
-    {StackSection, RegisterT},     {StackSection, RegisterZ},
-    {StackSection, RegisterY},     {StackSection, RegisterX},
-    {StackSection, NeedPush},      {StackSection, NeedClear},
+    {WindowSection, StayOnTop}, {WindowSection, Monitor},      {WindowSection, OffsetX},
+    {WindowSection, OffsetY},   {WindowSection, KeyboardBase}, {WindowSection, BitNumScheme},
+    {WindowSection, Signed},    {WindowSection, OctPanel},     {WindowSection, IPAddress},
+    {StackSection, HexView},    {StackSection, RegisterT},     {StackSection, RegisterZ},
+    {StackSection, RegisterY},  {StackSection, RegisterX},     {StackSection, NeedPush},
+    {StackSection, NeedClear},
 };
 
 inline constexpr const char* FileName = "Tarnwick.ini";

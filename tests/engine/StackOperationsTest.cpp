@@ -325,8 +325,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BeginEntryCase{"NoFlags", false, false, {4, 1, 2, 3}, {}},
                       BeginEntryCase{"AfterEnter", false, true, {0, 1, 2, 3}, SetXCalls(0)},
                       BeginEntryCase{"AfterResult", true, true, {0, 4, 1, 2}, SetXCalls(0)},
-                      BeginEntryCase{"RestoredPushOnly", true, false, {4, 4, 1, 2},
-                                     {ViewCall::Stack()}}),
+                      BeginEntryCase{
+                          "RestoredPushOnly", true, false, {4, 4, 1, 2}, {ViewCall::Stack()}}),
     CaseName());
 
 struct FlagCase {

@@ -196,8 +196,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void InstallKeyPreview();      // TfrmMain_Keyboard.cpp; called by the constructor
-    void ConnectClipboardMenus();  // TfrmMain_Clipboard.cpp; called once the menus exist
+    void InstallKeyPreview();     // TfrmMain_Keyboard.cpp; called by the constructor
+    void ConnectClipboardMenus(); // TfrmMain_Clipboard.cpp; called once the menus exist
     QAction* MenuItem(const char* name) const;
 
     // Construction steps and lookups of TfrmMain.cpp.
