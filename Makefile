@@ -3,11 +3,12 @@
 #   make test    build with sanitizers and run every test through CTest
 #   make fuzz    build the libFuzzer targets with clang and run each briefly
 #   make bench   build optimised and run the benchmarks
+#   make startup-bench  start-up time and memory against a bare Qt window (Xvfb, openbox)
 #   make screenshots  render the window into docs/
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all build run test fuzz bench screenshots clean
+.PHONY: all build run test fuzz bench startup-bench screenshots clean
 
 all: build
 
@@ -31,6 +32,9 @@ fuzz:
 
 bench: build
 	./build/bench/tarnwick_bench
+
+startup-bench: build
+	python3 bench/startup_memory.py --build build
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./build/ui/tarnwick_screenshots docs

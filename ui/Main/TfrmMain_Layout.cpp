@@ -364,10 +364,12 @@ void CreateWindowControls(QWidget* window) {
         if ((row.extra & Hidden) != 0) {
             control->setVisible(false);
         }
-        const int textWidth = control->sizeHint().width();
-        if (row.kind == Kind::Label && textWidth > row.width) {
-            // Labels size themselves to their text, so none is ever cut off; a
-            // right-aligned one keeps its right edge.
+        // Labels size themselves to their text, so none is ever cut off; a right-aligned
+        // one keeps its right edge. Only labels are measured: measuring polishes the
+        // control and loads its font, which the other controls can leave to their first
+        // paint.
+        const int textWidth = row.kind == Kind::Label ? control->sizeHint().width() : 0;
+        if (textWidth > row.width) {
             const int left =
                 (row.extra & RightAligned) != 0 ? row.left + row.width - textWidth : row.left;
             control->setGeometry(left, row.top, textWidth, row.height);
