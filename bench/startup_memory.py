@@ -3,9 +3,10 @@
 
 Under one private Xvfb with openbox, runs build/bench/tarnwick_bare_window and
 build/app/tarnwick interleaved.  For each run it takes the time from exec until the
-window is viewable (from MapNotify events, not from polling), waits until the program
-has been idle for a moment, reads VmRSS from /proc, and closes the window the way a
-window manager's close button does (WM_DELETE_WINDOW).  The calculator runs from a
+window is viewable (from MapNotify events, not from polling) and until it first shows
+the contents it shows once idle (sampled rows of pixels), waits until the program has
+been idle for a moment, reads VmRSS from /proc, and closes the window the way a window
+manager's close button does (WM_DELETE_WINDOW).  The calculator runs from a
 fresh copy in a temporary directory each time, so it always starts without a settings
 file.  Python 3 standard library only; needs Xvfb and openbox.
 
