@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian 12 packages that building, running, testing, fuzzing
-# and benchmarking Tarnwick need. This is the one list of system packages.
+# and benchmarking Tarnwick need (the last line: the start-up benchmark's
+# private X server). This is the one list of system packages.
 # Only missing packages are installed; works as root or through sudo.
 set -e
 
@@ -10,6 +11,7 @@ PACKAGES="
   clang libclang-rt-14-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fontconfig fonts-dejavu-core fonts-wine
+  python3 xvfb openbox x11-utils
 "
 
 missing=""
