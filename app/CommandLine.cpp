@@ -7,7 +7,6 @@
 
 void ApplyCommandLine(TfrmMain& window, std::string_view valueText, std::string_view switchText) {
     const bool currentSigned = window.chk_signed->isChecked();
-    const std::string text = PrepareText(valueText);
     const std::optional<Notation> notation = DetectNotation(valueText, switchText, currentSigned);
     if (!notation) {
         return;
@@ -18,10 +17,11 @@ void ApplyCommandLine(TfrmMain& window, std::string_view valueText, std::string_
     }
     window.chk_signedClick();
 
-    Word value = 0;
+    // The parsers trim and lower-case the text themselves; a decimal value is read in the
+    // signedness just applied.
+    const Word value = ParseInBase(notation->Base, valueText);
     switch (notation->Base) {
     case BaseBin:
-        value = ParseBinary(text);
         if (!window.IsBinaryView()) {
             window.btn_to_ipClick();
         }
@@ -30,22 +30,18 @@ void ApplyCommandLine(TfrmMain& window, std::string_view valueText, std::string_
         if (window.IsHexPanel()) {
             window.btn_to_octClick();
         }
-        value = ParseOctal(text);
         break;
     case BaseHex:
         if (!window.IsHexPanel()) {
             window.btn_to_octClick();
         }
-        value = ParseHex(text);
         break;
     case BaseIp:
-        value = ParseIp(text);
         if (window.IsBinaryView()) {
             window.btn_to_ipClick();
         }
         break;
     default:
-        value = ParseDecimal(text); // reads Signed as just applied
         break;
     }
 

@@ -80,10 +80,6 @@ constexpr std::array<const char*, 8> RulerTexts = {
 };
 // clang-format on
 
-constexpr std::array<const char*, 8> SchemeCaptions = {
-    "31 - 0 (LSB 0)", "0 - 31 (MSB 0)", "15 - 0", "0 - 15", "7 - 0", "0 - 7", "63 - 32", "32 - 63",
-};
-
 constexpr std::array<const char*, 8> Triads = {"---", "--x", "-w-", "-wx",
                                                "r--", "r-x", "rw-", "rwx"};
 
@@ -303,8 +299,4 @@ std::string BitCellHint(int scheme, int cell) {
 
 std::string RulerText(int scheme) {
     return RulerTexts[static_cast<std::size_t>(ValidScheme(scheme))];
-}
-
-std::string SchemeCaption(int scheme) {
-    return SchemeCaptions[static_cast<std::size_t>(ValidScheme(scheme))];
 }

@@ -26,5 +26,3 @@ std::string FormatBitWeight(int cell);
 int BitNumber(int scheme, int cell);
 std::string BitCellHint(int scheme, int cell);
 std::string RulerText(int scheme);
-// The caption of the ruler menu item that chooses the scheme ("31 - 0 (LSB 0)").
-std::string SchemeCaption(int scheme);

@@ -1,8 +1,7 @@
 #include "IniValues.h"
 
+#include "Formatting.h"
 #include "Parsing.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -106,8 +105,8 @@ std::string FormatIniBool(bool value) {
 }
 
 std::string FormatIniRegister(Word value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(value));
+    std::string text = "0x";
+    text += FormatHex8(value);
     return text;
 }
 

@@ -197,13 +197,6 @@ TEST_F(FormattingTest, BitNumbersAndHintsUnderEachScheme) {
     EXPECT_EQ(BitCellHint(0, 33), "");
 }
 
-TEST_F(FormattingTest, SchemeCaptions) {
-    EXPECT_EQ(SchemeCaption(0), "31 - 0 (LSB 0)");
-    EXPECT_EQ(SchemeCaption(1), "0 - 31 (MSB 0)");
-    EXPECT_EQ(SchemeCaption(7), "32 - 63");
-    EXPECT_EQ(SchemeCaption(8), "31 - 0 (LSB 0)");
-}
-
 // The ruler texts, described as the blank runs before each of their 16 numbers.
 struct RulerLayout {
     std::size_t length;

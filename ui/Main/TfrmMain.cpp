@@ -160,7 +160,6 @@ void TfrmMain::KeepFocusOnNullEdit() {
     edt_null->setFocusPolicy(Qt::StrongFocus);
     edt_null->setMaxLength(1);
     edt_null->setContextMenuPolicy(Qt::NoContextMenu);
-    edt_paste->setFocusPolicy(Qt::NoFocus);
 
     for (QLineEdit* edit : {edt_bin, edt_ch0, edt_ch1, edt_ch2, edt_ch3, edt_oct, edt_hex, edt_dec,
                             edt_stack0, edt_stack1, edt_stack2, edt_stack3}) {

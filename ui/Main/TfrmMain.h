@@ -207,7 +207,6 @@ private:
     void AttachPopupMenus();
     void KeepFocusOnNullEdit();
     void FillViewsFromRegisters();
-    void SetEditBackground(QLineEdit* edit, unsigned rgb);
 
     std::function<void()> closeQueryHandler_;
     class ControlEvents* controlEvents_ = nullptr;

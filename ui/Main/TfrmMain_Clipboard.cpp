@@ -97,6 +97,11 @@ void ShowCopyCaptions(const QMenu* menu, std::span<const CopyItem> items) {
     }
 }
 
+// What every copy item does: X in its notation onto the clipboard.
+void CopyOfX(TfrmMain& window, CopyNotation notation) {
+    window.CopyText(CopyNotationText(notation, CalcState.X()));
+}
+
 } // namespace
 
 void TfrmMain::ConnectClipboardMenus() {
@@ -170,73 +175,73 @@ void TfrmMain::mni_AsciiPasteClick() {
 }
 
 void TfrmMain::mni_CopyHexCClick() {
-    CopyText(CopyNotationText(CopyNotation::HexC, CalcState.X()));
+    CopyOfX(*this, CopyNotation::HexC);
 }
 
 void TfrmMain::mni_CopyHexIAClick() {
-    CopyText(CopyNotationText(CopyNotation::HexIA, CalcState.X()));
+    CopyOfX(*this, CopyNotation::HexIA);
 }
 
 void TfrmMain::mni_CopyHexMAClick() {
-    CopyText(CopyNotationText(CopyNotation::HexMA, CalcState.X()));
+    CopyOfX(*this, CopyNotation::HexMA);
 }
 
 void TfrmMain::mni_CopyHexBasicClick() {
-    CopyText(CopyNotationText(CopyNotation::HexBasic, CalcState.X()));
+    CopyOfX(*this, CopyNotation::HexBasic);
 }
 
 void TfrmMain::mni_CopyHexPureClick() {
-    CopyText(CopyNotationText(CopyNotation::HexPure, CalcState.X()));
+    CopyOfX(*this, CopyNotation::HexPure);
 }
 
 void TfrmMain::mni_CopyDecGroupClick() {
-    CopyText(CopyNotationText(CopyNotation::DecGroup, CalcState.X()));
+    CopyOfX(*this, CopyNotation::DecGroup);
 }
 
 void TfrmMain::mni_CopyDecGMKClick() {
-    CopyText(CopyNotationText(CopyNotation::DecGMK, CalcState.X()));
+    CopyOfX(*this, CopyNotation::DecGMK);
 }
 
 void TfrmMain::mni_CopyDecClick() {
-    CopyText(CopyNotationText(CopyNotation::Dec, CalcState.X()));
+    CopyOfX(*this, CopyNotation::Dec);
 }
 
 void TfrmMain::mni_CopyBinIAClick() {
-    CopyText(CopyNotationText(CopyNotation::BinIA, CalcState.X()));
+    CopyOfX(*this, CopyNotation::BinIA);
 }
 
 void TfrmMain::mni_CopyBinIPClick() {
-    CopyText(CopyNotationText(CopyNotation::BinIP, CalcState.X()));
+    CopyOfX(*this, CopyNotation::BinIP);
 }
 
 void TfrmMain::mni_CopyBinPureClick() {
-    CopyText(CopyNotationText(CopyNotation::BinPure, CalcState.X()));
+    CopyOfX(*this, CopyNotation::BinPure);
 }
 
 void TfrmMain::mni_CopyOctCClick() {
-    CopyText(CopyNotationText(CopyNotation::OctC, CalcState.X()));
+    CopyOfX(*this, CopyNotation::OctC);
 }
 
 void TfrmMain::mni_CopyOctIAClick() {
-    CopyText(CopyNotationText(CopyNotation::OctIA, CalcState.X()));
+    CopyOfX(*this, CopyNotation::OctIA);
 }
 
 void TfrmMain::mni_CopyOctIAQClick() {
-    CopyText(CopyNotationText(CopyNotation::OctIAQ, CalcState.X()));
+    CopyOfX(*this, CopyNotation::OctIAQ);
 }
 
 void TfrmMain::mni_CopyOctBasicClick() {
-    CopyText(CopyNotationText(CopyNotation::OctBasic, CalcState.X()));
+    CopyOfX(*this, CopyNotation::OctBasic);
 }
 
 void TfrmMain::mni_CopyOctFileClick() {
-    CopyText(CopyNotationText(CopyNotation::OctFile, CalcState.X()));
+    CopyOfX(*this, CopyNotation::OctFile);
 }
 
 void TfrmMain::mni_CopyOctPureClick() {
-    CopyText(CopyNotationText(CopyNotation::OctPure, CalcState.X()));
+    CopyOfX(*this, CopyNotation::OctPure);
 }
 
 void TfrmMain::mni_CopyAsciiClick() {
-    CopyText(CopyNotationText(CopyNotation::Ascii, CalcState.X()));
+    CopyOfX(*this, CopyNotation::Ascii);
 }

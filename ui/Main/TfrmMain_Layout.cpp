@@ -278,22 +278,15 @@ QFont FontOf(Face face) {
     return TahomaFont(false);
 }
 
-void SetBackground(QWidget* widget, QPalette::ColorRole role, unsigned rgb) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, QColor::fromRgb(rgb));
-    widget->setPalette(palette);
-}
-
 QLineEdit* CreateEdit(const ControlRow& row, QWidget* parent) {
     auto* edit = new QLineEdit(QString::fromLatin1(row.caption), parent);
     const bool valueView = row.kind == Kind::ValueEdit || row.kind == Kind::StackEdit;
     edit->setReadOnly(valueView || (row.extra & ReadOnly) != 0);
     if (valueView || row.face == Face::Fixedsys) {
-        SetBackground(edit, QPalette::Base,
-                      (row.extra & SkyBlue) != 0 ? SkyBlueRgb : MoneyGreenRgb);
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Text, Qt::black);
         edit->setPalette(palette);
+        SetEditBackground(edit, (row.extra & SkyBlue) != 0 ? SkyBlueRgb : MoneyGreenRgb);
         // The widest texts ("-4,294,967,295" in 118 pixels) need the room that the
         // style's inner margins would take.
         edit->setTextMargins(-2, 0, -2, 0);
@@ -350,6 +343,12 @@ void CreateBitCells(QWidget* panel) {
 }
 
 } // namespace
+
+void SetEditBackground(QWidget* edit, unsigned rgb) {
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, QColor::fromRgb(rgb));
+    edit->setPalette(palette);
+}
 
 void CreateWindowControls(QWidget* window) {
     for (const ControlRow& row : Controls) {

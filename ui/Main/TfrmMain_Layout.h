@@ -10,6 +10,9 @@ void CreateWindowControls(QWidget* window);
 // Creates the popup menus and their items, owned by the window.
 void CreateWindowMenus(QWidget* window);
 
+// Sets the background (QPalette::Base) of an edit to a colour of the definition.
+void SetEditBackground(QWidget* edit, unsigned rgb);
+
 // Colours of the definition.
 inline constexpr unsigned MoneyGreenRgb = 0xC0DCC0; // red 192, green 220, blue 192
 inline constexpr unsigned SkyBlueRgb = 0xA6CAF0;    // red 166, green 202, blue 240

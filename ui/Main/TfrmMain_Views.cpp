@@ -135,12 +135,6 @@ void TfrmMain::PaintOctCell(int bitNumber, bool bit) {
     cell->SetBrushColor(CellBrush(bit));
 }
 
-void TfrmMain::SetEditBackground(QLineEdit* edit, unsigned rgb) {
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, QColor::fromRgb(rgb));
-    edit->setPalette(palette);
-}
-
 void TfrmMain::SelectKeyboardBase(int code) {
     for (QLineEdit* edit :
          {edt_bin, edt_oct, edt_dec, edt_hex, edt_ch0, edt_ch1, edt_ch2, edt_ch3}) {
