@@ -7,6 +7,20 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace {
+
+bool FileHolds(const QString& path, const std::string& text) {
+    QFile file(path);
+    if (file.size() != static_cast<qint64>(text.size()) || !file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    return file.error() == QFileDevice::NoError &&
+           std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())) == text;
+}
+
+} // namespace
+
 IniFile::IniFile(const QString& path) : readPath_(path) {
     QFile file(path);
     if (!file.exists()) {
@@ -55,6 +69,10 @@ bool IniFile::Commit(const QString& path) const {
     if (readFailed_ && QFileInfo(path) == QFileInfo(readPath_)) {
         return false;
     }
+    const std::string text = document_.Serialise();
+    if (FileHolds(path, text)) {
+        return true;
+    }
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         return false;
     }
@@ -63,7 +81,6 @@ bool IniFile::Commit(const QString& path) const {
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    const std::string text = document_.Serialise();
     const auto size = static_cast<qint64>(text.size());
     if (file.write(text.data(), size) != size) {
         file.cancelWriting();

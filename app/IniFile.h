@@ -27,7 +27,9 @@ public:
     // Replaces the file at path with the document through a temporary file and a rename,
     // so the old file stays whole until the new one is complete. Creates the directory if
     // needed. Refuses to replace the file it was read from when that file existed but
-    // could not be read, so text it never saw is not thrown away. False on any failure.
+    // could not be read, so text it never saw is not thrown away. A file that already holds
+    // exactly this text is left alone, so saving an unchanged state never touches the disk.
+    // False on any failure.
     bool Commit(const QString& path) const;
 
     // Files above this size are not read (a settings file is a few hundred bytes).

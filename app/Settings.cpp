@@ -100,7 +100,7 @@ void LoadSettings(TfrmMain& window, const SettingsLocation& location) {
     }
 }
 
-void SaveSettings(TfrmMain& window, const SettingsLocation& location) {
+bool SaveSettings(TfrmMain& window, const SettingsLocation& location) {
     try {
         IniFile ini(location.readPath);
 
@@ -133,8 +133,9 @@ void SaveSettings(TfrmMain& window, const SettingsLocation& location) {
 
         // One atomic replacement for all keys: a crash while saving leaves the previous
         // file whole instead of a mix of old and new keys. A failure is silent.
-        ini.Commit(location.writePath);
+        return ini.Commit(location.writePath);
     } catch (...) {
         // Closing must never be held up by the settings file.
+        return false;
     }
 }

@@ -1,5 +1,5 @@
-// Saving the window's place, its view choices, the registers and the entry flags on close,
-// and restoring them at start-up. Neither ever reports an error.
+// Saving the window's place, its view choices, the registers and the entry flags, and
+// restoring them at start-up. Neither ever reports an error.
 #pragma once
 
 #include "SettingsPath.h"
@@ -15,8 +15,9 @@ class TfrmMain;
 void LoadSettings(TfrmMain& window, const SettingsLocation& location);
 
 // Writes every key into the text read from location.readPath and replaces the file at
-// location.writePath in one atomic step. A failure leaves the old file as it was.
-void SaveSettings(TfrmMain& window, const SettingsLocation& location);
+// location.writePath in one atomic step; when that file already holds exactly this text it
+// is not touched. A failure leaves the old file as it was and gives false.
+bool SaveSettings(TfrmMain& window, const SettingsLocation& location);
 
 // The monitors of the desktop, whole areas, in the window system's order.
 std::vector<ScreenRect> DesktopMonitors();

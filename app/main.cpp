@@ -1,6 +1,7 @@
 // Entry point: application object, main window, saved settings, command line, message loop.
 #include "CommandLine.h"
 #include "Settings.h"
+#include "SettingsAutosave.h"
 #include "SettingsPath.h"
 #include "SignalCloser.h"
 #include "TfrmMain.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QSessionManager>
 
 #include <exception>
 
@@ -53,8 +55,11 @@ void Run(QApplication& app) {
     QApplication::setWindowIcon(ApplicationIcon());
 
     TfrmMain window;
-    const SettingsLocation settings = DefaultSettingsLocation();
-    window.SetCloseQueryHandler([&window, settings] { SaveSettings(window, settings); });
+    SettingsAutosave autosave(window, DefaultSettingsLocation());
+    window.SetCloseQueryHandler([&autosave] { autosave.SaveNow(); });
+    // A logout through the session manager saves at once and never cancels the logout.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &autosave,
+                     [&autosave](QSessionManager&) { autosave.SaveNow(); });
 
     // From here on a termination request closes the window the normal way (saving the
     // settings); exit() also ends a modal message box that may be open at that moment.
@@ -63,8 +68,10 @@ void Run(QApplication& app) {
         QCoreApplication::exit(0);
     });
 
-    LoadSettings(window, settings);
+    LoadSettings(window, autosave.Location());
     ApplyCommandLineParameters(window, CommandLineParameters(QCoreApplication::arguments()));
+    // A value from the command line, or a file that lacks keys, reaches the disk soon.
+    autosave.Schedule();
     window.show();
     app.exec();
 }

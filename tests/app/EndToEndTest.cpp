@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -203,6 +204,68 @@ TEST_F(EndToEndTest, KillingTheProgramWhileItSavesNeverLeavesATornFile) {
     }
     std::cout << "close takes " << closeTime.count() << " us; of " << Runs << " killed runs, "
               << replaced << " left the new whole file, " << kept << " the previous whole file\n";
+}
+
+struct FileStamp {
+    ino_t inode = 0;
+    std::int64_t modifiedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp Stamp(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        return {};
+    }
+    return {info.st_ino, std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+TEST_F(EndToEndTest, AChangeIsSavedWithoutACloseAndSurvivesAKill) {
+    const InstalledCopy copy(dir_.path());
+    WriteBytes(copy.BesideIni(), "; kept\n[RPN Calc]\nRegisterX=0x00000001\n");
+    QProcess process;
+    copy.Start(process, {"4242"});
+    const auto started = std::chrono::steady_clock::now();
+    const auto saved = [&] {
+        return ParseFile(copy.BesideIni()).Read(K::StackSection, K::RegisterX) == "0x00001092";
+    };
+    while (!saved() && std::chrono::steady_clock::now() - started < std::chrono::seconds(20)) {
+        QThread::msleep(20);
+    }
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - started);
+    std::cout << "the new X reached the file " << took.count() << " ms after the start\n";
+    EXPECT_TRUE(saved()) << "the program is still running; nothing closed it";
+
+    QThread::msleep(2000);
+    ::kill(static_cast<pid_t>(process.processId()), SIGKILL);
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QByteArray text = ReadBytes(copy.BesideIni());
+    EXPECT_TRUE(text.startsWith("; kept\n")) << text.constData();
+    EXPECT_TRUE(HasAllKeys(ParseFile(copy.BesideIni()))) << text.constData();
+    EXPECT_TRUE(saved());
+    EXPECT_EQ(QDir(copy.BinDir()).entryList(QDir::Files | QDir::Hidden).size(), 2)
+        << "the program and its settings file, no temporary file";
+}
+
+TEST_F(EndToEndTest, AnIdleWindowNeverTouchesItsFile) {
+    const InstalledCopy copy(dir_.path());
+    // A first run leaves a complete file, as every later start finds it.
+    QProcess first;
+    copy.Start(first, {"7"});
+    ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
+    ExpectCleanExit(first);
+    const FileStamp before = Stamp(copy.BesideIni());
+    ASSERT_NE(before.inode, 0u);
+
+    QProcess idle;
+    copy.Start(idle, {});
+    QThread::msleep(4000);
+    EXPECT_EQ(Stamp(copy.BesideIni()), before) << "rewritten while the window sat idle";
+    ::kill(static_cast<pid_t>(idle.processId()), SIGTERM);
+    ExpectCleanExit(idle);
+    EXPECT_EQ(Stamp(copy.BesideIni()), before) << "an unchanged state is not written on close";
+    EXPECT_EQ(ParseFile(copy.BesideIni()).Read(K::StackSection, K::RegisterX), "0x00000007");
 }
 
 TEST_F(EndToEndTest, ReadOnlyInstallationKeepsItsSettingsPerUser) {

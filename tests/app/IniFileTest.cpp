@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -51,6 +52,38 @@ TEST_F(IniFileTest, CommitKeepsEverythingElseInTheFileAndLeavesNoTemporaryFile) 
     ASSERT_TRUE(ini.Commit(Path()));
     EXPECT_EQ(ReadBytes(Path()), "; mine\r\n[Tarnwick]\r\nMonitor=0\r\nOther=x\r\n");
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"Tarnwick.ini"});
+}
+
+// The inode changes with every atomic replacement, so it tells whether a commit wrote.
+ino_t Inode(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+TEST_F(IniFileTest, CommitOfTheTextTheFileAlreadyHoldsWritesNothing) {
+    const QByteArray text =
+        "; mine\r\n[Tarnwick]\r\nMonitor=1\r\n[RPN Calc]\r\nRegisterX=0x00000007\r\n";
+    WriteBytes(Path(), text);
+    const ino_t before = Inode(Path());
+
+    IniFile same(Path());
+    same.WriteInteger("Tarnwick", "Monitor", 1);
+    same.WriteString("RPN Calc", "RegisterX", "0x00000007");
+    ASSERT_TRUE(same.Commit(Path()));
+    EXPECT_EQ(Inode(Path()), before) << "an unchanged state must not touch the file";
+    EXPECT_EQ(ReadBytes(Path()), text);
+
+    // One changed byte, or a key the file lacks, is written.
+    IniFile changed(Path());
+    changed.WriteString("RPN Calc", "RegisterX", "0x00000008");
+    ASSERT_TRUE(changed.Commit(Path()));
+    EXPECT_NE(Inode(Path()), before);
+    const ino_t afterChange = Inode(Path());
+    IniFile added(Path());
+    added.WriteBool("RPN Calc", "NeedPush", false);
+    ASSERT_TRUE(added.Commit(Path()));
+    EXPECT_NE(Inode(Path()), afterChange);
+    EXPECT_TRUE(ReadBytes(Path()).endsWith("RegisterX=0x00000008\r\nNeedPush=0\r\n"));
 }
 
 TEST_F(IniFileTest, OddFilesReadAsDefaults) {
