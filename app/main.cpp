@@ -4,6 +4,7 @@
 #include "SettingsAutosave.h"
 #include "SettingsPath.h"
 #include "SignalCloser.h"
+#include "TerminalOptions.h"
 #include "TfrmMain.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QSessionManager>
 
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -79,6 +81,13 @@ void Run(QApplication& app) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Answered before anything touches a display or the settings file.
+    if (argc > 1) {
+        if (const auto reply = TerminalReply(argv[1])) {
+            std::fputs(reply->c_str(), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+    }
     TarnwickApplication app(argc, argv);
     try {
         Run(app);

@@ -206,6 +206,44 @@ TEST_F(EndToEndTest, KillingTheProgramWhileItSavesNeverLeavesATornFile) {
               << replaced << " left the new whole file, " << kept << " the previous whole file\n";
 }
 
+TEST_F(EndToEndTest, HelpAndVersionAnswerOnATerminalWithoutADisplay) {
+    const InstalledCopy copy(dir_.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        env.remove(name);
+    }
+    env.insert("XDG_CONFIG_HOME", dir_.path() + "/config");
+    env.insert("HOME", dir_.path() + "/home");
+    env.insert("LSAN_OPTIONS", "suppressions=" TARNWICK_LSAN_SUPPRESSIONS);
+
+    struct Case {
+        QStringList arguments;
+        QByteArray start; // of the output
+        std::vector<QByteArray> contains;
+    };
+    const std::vector<Case> cases = {
+        {{"--version"}, "tarnwick 1.0.4.186\n", {}},
+        {{"--version", "-h"}, "tarnwick 1.0.4.186\n", {}},
+        {{"--help"}, "Usage: tarnwick", {"0x1F", "&O17", "192.168.0.1", "-ip", "-u", "-d"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(copy.Executable(), c.arguments);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        const QByteArray out = process.readAllStandardOutput();
+        EXPECT_TRUE(out.startsWith(c.start)) << out.constData();
+        for (const QByteArray& part : c.contains) {
+            EXPECT_TRUE(out.contains(part)) << part.constData();
+        }
+    }
+    EXPECT_FALSE(QFile::exists(copy.BesideIni()));
+    EXPECT_FALSE(QFile::exists(copy.UserIni()));
+}
+
 struct FileStamp {
     ino_t inode = 0;
     std::int64_t modifiedNs = 0;
