@@ -1,19 +1,23 @@
-# Front door: thin wrappers around CMake and CTest.
-#   make run     build and start the calculator
-#   make test    build with sanitizers and run every test through CTest
-#   make fuzz    build the libFuzzer targets with clang and run each briefly
-#   make bench   build optimised and run the benchmarks
+# Front door: thin wrappers around CMake, CTest and CPack.
+#   make run            build the calculator alone and start it
+#   make test           build with sanitizers, run every test through CTest, check the package
+#   make package        the Debian package, build-package/tarnwick_<version>_<arch>.deb
+#   make package-check  build the package and check it (control, files, lintian, metainfo)
+#   make fuzz           build the libFuzzer targets with clang and run each briefly
+#   make bench          build optimised and run the benchmarks
 #   make startup-bench  start-up time and memory against a bare Qt window (Xvfb, openbox)
-#   make screenshots  render the window into docs/
+#   make screenshots    render the window into docs/
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all build run test fuzz bench startup-bench screenshots clean
+.PHONY: all build run test package package-check fuzz bench bench-build startup-bench \
+        screenshots clean
 
 all: build
 
+# The program alone: neither GoogleTest nor the benchmark library is needed.
 build:
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 	cmake --build build -j $(JOBS)
 
 run: build
@@ -23,6 +27,19 @@ test:
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_SANITIZE=ON
 	cmake --build build-test -j $(JOBS)
 	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) package-check
+
+# Debian's hardening flags, as a Debian build would use them.
+package:
+	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	    -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build build-package -j $(JOBS)
+	cd build-package && cpack -G DEB
+
+package-check: package
+	sh packaging/check_package.sh build-package
 
 fuzz:
 	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -30,14 +47,20 @@ fuzz:
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_all
 	FUZZ_SECONDS=$(FUZZ_SECONDS) sh fuzz/run_all.sh build-fuzz/fuzz
 
-bench: build
-	./build/bench/tarnwick_bench
+# Benchmarks and developer tools need the test libraries, so they have a build of their own.
+bench-build:
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON
+	cmake --build build-bench -j $(JOBS)
 
-startup-bench: build
-	python3 bench/startup_memory.py --build build
+bench: bench-build
+	./build-bench/bench/tarnwick_bench
 
-screenshots: build
-	QT_QPA_PLATFORM=offscreen ./build/ui/tarnwick_screenshots docs
+startup-bench: bench-build
+	python3 bench/startup_memory.py --build build-bench
+
+screenshots: bench-build
+	cmake --build build-bench -j $(JOBS) --target tarnwick_screenshots
+	QT_QPA_PLATFORM=offscreen ./build-bench/ui/tarnwick_screenshots docs
 
 clean:
-	rm -rf build build-test build-fuzz
+	rm -rf build build-test build-package build-bench build-fuzz

@@ -10,7 +10,7 @@ manager's close button does (WM_DELETE_WINDOW).  The calculator runs from a
 fresh copy in a temporary directory each time, so it always starts without a settings
 file.  Python 3 standard library only; needs Xvfb and openbox.
 
-    python3 bench/startup_memory.py [--build build] [--runs 10]
+    python3 bench/startup_memory.py [--build build-bench] [--runs 10]
 """
 
 from __future__ import annotations
@@ -412,7 +412,7 @@ def median(values: List[float]) -> float:
 def main() -> int:
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--build", default=os.path.join(os.path.dirname(here), "build"),
+    parser.add_argument("--build", default=os.path.join(os.path.dirname(here), "build-bench"),
                         help="build directory holding app/tarnwick and bench/tarnwick_bare_window")
     parser.add_argument("--runs", type=int, default=10, help="runs of each program")
     parser.add_argument("--settle", type=float, default=1.0,

@@ -1,18 +1,34 @@
 #!/bin/sh
-# Installs the Debian 12 packages that building, running, testing, fuzzing
-# and benchmarking Tarnwick need (the last line: the start-up benchmark's
-# private X server). This is the one list of system packages.
+# Installs the Debian 12 packages Tarnwick needs; the one list of system packages.
+#   sh scripts/install-deps.sh          building and running the calculator
+#   sh scripts/install-deps.sh --test   also the tests and the package check (make test)
+#   sh scripts/install-deps.sh --dev    also fuzzing and the benchmarks' private X server
 # Only missing packages are installed; works as root or through sudo.
 set -e
 
-PACKAGES="
+RUN_PACKAGES="
   make cmake g++ pkgconf
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fontconfig fonts-dejavu-core fonts-wine
+"
+TEST_PACKAGES="
+  libgtest-dev libgmock-dev libbenchmark-dev
+  dpkg-dev file lintian appstream desktop-file-utils man-db
+"
+DEV_PACKAGES="
+  clang libclang-rt-14-dev
   python3 xvfb openbox x11-utils
 "
+
+case "${1:-}" in
+  "") PACKAGES="$RUN_PACKAGES" ;;
+  --test) PACKAGES="$RUN_PACKAGES $TEST_PACKAGES" ;;
+  --dev) PACKAGES="$RUN_PACKAGES $TEST_PACKAGES $DEV_PACKAGES" ;;
+  *)
+    echo "usage: sh scripts/install-deps.sh [--test | --dev]" >&2
+    exit 2
+    ;;
+esac
 
 missing=""
 for p in $PACKAGES; do
@@ -34,7 +50,6 @@ else
   echo "Missing packages:$missing; run this script as root or install sudo." >&2
   exit 1
 fi
-export DEBIAN_FRONTEND=noninteractive
 $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update
 # shellcheck disable=SC2086
 $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing
