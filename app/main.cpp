@@ -1,5 +1,6 @@
 // Entry point: application object, main window, saved settings, command line, message loop.
 #include "CommandLine.h"
+#include "PlatformChoice.h"
 #include "Settings.h"
 #include "SettingsPath.h"
 #include "SignalCloser.h"
@@ -51,6 +52,8 @@ void Run(QApplication& app) {
     QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
     QApplication::setWindowIcon(ApplicationIcon());
+    // Lets docks and task bars match the window to its launcher (tarnwick.desktop).
+    QGuiApplication::setDesktopFileName(QStringLiteral("tarnwick"));
 
     TfrmMain window;
     const SettingsLocation settings = DefaultSettingsLocation();
@@ -72,6 +75,7 @@ void Run(QApplication& app) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    ApplyPlatformChoice(argc, argv);
     TarnwickApplication app(argc, argv);
     try {
         Run(app);

@@ -1,0 +1,58 @@
+// The main window's habits on a desktop: screen snap, what it does where the window
+// system decides the place itself, and middle-click paste of the primary selection.
+#include "TfrmMain.h"
+
+#include "MiddleClicks.h"
+#include "ScreenSnap.h"
+#include "WindowSystem.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+
+namespace {
+
+const char* const StayOnTopUnavailableHint =
+    "Not available here: on Wayland the desktop decides which windows stay on top";
+
+} // namespace
+
+void TfrmMain::InstallDesktopHabits() {
+    snapper_ = new ScreenSnapper(this);
+    stayOnTopHint_ = chk_top->toolTip();
+
+    auto* middleClicks = new MiddleClicks(this);
+    const std::pair<QLineEdit*, void (TfrmMain::*)()> views[] = {
+        {edt_hex, &TfrmMain::mni_HexPasteClick},   {edt_dec, &TfrmMain::mni_DecPasteClick},
+        {edt_bin, &TfrmMain::mni_BinPasteClick},   {edt_oct, &TfrmMain::mni_OctPasteClick},
+        {edt_ch0, &TfrmMain::mni_AsciiPasteClick}, {edt_ch1, &TfrmMain::mni_AsciiPasteClick},
+        {edt_ch2, &TfrmMain::mni_AsciiPasteClick}, {edt_ch3, &TfrmMain::mni_AsciiPasteClick},
+    };
+    for (const auto& [view, pasteItem] : views) {
+        middleClicks->On(view, [this, pasteItem = pasteItem] { PasteSelectionWith(pasteItem); });
+    }
+
+    AdaptToWindowSystem(WindowSystemPlacesWindows());
+}
+
+void TfrmMain::AdaptToWindowSystem(bool placesWindows) {
+    placesItself_ = placesWindows;
+    snapper_->SetEnabled(placesWindows);
+    chk_top->setEnabled(placesWindows);
+    chk_top->setToolTip(placesWindows ? stayOnTopHint_
+                                      : QString::fromLatin1(StayOnTopUnavailableHint));
+    if (!placesWindows) {
+        chk_topClick(); // unticks the box and drops the flag
+    }
+}
+
+void TfrmMain::PasteSelectionWith(void (TfrmMain::*pasteItem)()) {
+    if (!QGuiApplication::clipboard()->supportsSelection()) {
+        return; // no primary selection on this platform: a middle click is no paste
+    }
+    const QScopedValueRollback<bool> fromSelection(pasteFromSelection_, true);
+    (this->*pasteItem)();
+}
