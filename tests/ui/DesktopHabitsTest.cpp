@@ -128,6 +128,13 @@ private slots:
         QVERIFY(window_->chk_top->isChecked());
     }
 
+    void maximisingIsUndone() {
+        const QSize size = window_->size();
+        window_->setWindowState(Qt::WindowMaximized);
+        QTRY_VERIFY(!window_->isMaximized());
+        QCOMPARE(window_->size(), size);
+    }
+
     void noSnapWhereTheWindowSystemDecides() {
         window_->AdaptToWindowSystem(false);
         const QRect work = window_->screen()->availableGeometry();

@@ -8,20 +8,48 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 
 const char* const StayOnTopUnavailableHint =
     "Not available here: on Wayland the desktop decides which windows stay on top";
 
+// The window has a fixed size and asks for no maximise button, but a title bar drawn by
+// Qt itself on Wayland shows one whatever the window asks, and some window managers
+// maximise on a double click of the title: either way the window returns to its normal
+// state at once.
+class MaximiseRefusal : public QObject {
+public:
+    explicit MaximiseRefusal(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::WindowStateChange &&
+            window_->isMaximized()) {
+            QTimer::singleShot(0, window_, [window = window_] {
+                window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
 } // namespace
 
 void TfrmMain::InstallDesktopHabits() {
     snapper_ = new ScreenSnapper(this);
+    new MaximiseRefusal(this);
     stayOnTopHint_ = chk_top->toolTip();
 
     auto* middleClicks = new MiddleClicks(this);
