@@ -61,6 +61,8 @@ ScreenSnapper::ScreenSnapper(QWidget* window) : QObject(window), window_(window)
     settle_.setSingleShot(true);
     settle_.setInterval(SettleMilliseconds);
     connect(&settle_, &QTimer::timeout, this, &ScreenSnapper::MoveEnded);
+    arm_.setSingleShot(true);
+    arm_.setInterval(ArmMilliseconds);
     window_->installEventFilter(this);
 }
 
@@ -72,7 +74,14 @@ void ScreenSnapper::SetEnabled(bool enabled) {
 }
 
 bool ScreenSnapper::eventFilter(QObject* watched, QEvent* event) {
-    if (enabled_ && watched == window_ && event->type() == QEvent::Move) {
+    if (watched != window_) {
+        return false;
+    }
+    if (event->type() == QEvent::Show) {
+        arm_.start();
+        settle_.stop();
+    } else if (event->type() == QEvent::Move && enabled_ && window_->isVisible() &&
+               !arm_.isActive()) {
         settle_.start();
     }
     return false;

@@ -25,10 +25,13 @@ inline constexpr int SnapDistance = 10;
 QPoint SnappedPosition(const QRect& frame, const QList<MonitorAreas>& monitors);
 
 // Applies the snap to a window once it has stopped moving: SettleMilliseconds after its
-// last move, and only when no mouse button is held, so a drag is never fought.
+// last move, and only when no mouse button is held, so a drag is never fought. Moves
+// until ArmMilliseconds after the window is shown are the restored place and the window
+// manager's placement, not the user's, and never snap.
 class ScreenSnapper : public QObject {
 public:
     static constexpr int SettleMilliseconds = 250;
+    static constexpr int ArmMilliseconds = 500;
 
     explicit ScreenSnapper(QWidget* window);
 
@@ -42,6 +45,7 @@ private:
 
     QWidget* window_;
     QTimer settle_;
+    QTimer arm_;
     bool enabled_ = true;
     std::optional<QPoint> lastRequest_;
 };
