@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the Debian 12 packages that building, running, testing, fuzzing
 # and benchmarking Tarnwick need (the last line: the start-up benchmark's
-# private X server). This is the one list of system packages.
+# private X server, also where the middle-click paste test runs, through
+# xvfb-run, which needs xauth). This is the one list of system packages.
 # Only missing packages are installed; works as root or through sudo.
 set -e
 
@@ -9,9 +10,9 @@ PACKAGES="
   make cmake g++ pkgconf
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   fontconfig fonts-dejavu-core fonts-wine
-  python3 xvfb openbox x11-utils
+  python3 xvfb xauth openbox x11-utils
 "
 
 missing=""
