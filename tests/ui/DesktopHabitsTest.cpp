@@ -74,7 +74,7 @@ private slots:
 
     // Where the window system decides the place (Wayland; offscreen stands in for it).
     void stayOnTopWhereTheWindowSystemDecides() {
-        const QString designHint = window_->chk_top->toolTip();
+        const QString ownHint = window_->chk_top->toolTip();
         window_->chk_top->setChecked(true);
         window_->chk_topClick();
         QVERIFY(window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -96,7 +96,7 @@ private slots:
 
         window_->AdaptToWindowSystem(true);
         QVERIFY(window_->chk_top->isEnabled());
-        QCOMPARE(window_->chk_top->toolTip(), designHint);
+        QCOMPARE(window_->chk_top->toolTip(), ownHint);
         QTest::keyClick(Native(), Qt::Key_T, Qt::ControlModifier);
         QVERIFY(window_->chk_top->isChecked());
     }
