@@ -104,18 +104,23 @@ bool SaveSettings(TfrmMain& window, const SettingsLocation& location) {
     try {
         IniFile ini(location.readPath);
 
-        ini.WriteBool(K::WindowSection, K::StayOnTop, window.chk_top->isChecked());
+        // Where the window system places the window itself (Wayland), the place Qt
+        // reports is not the window's and "Stay On Top" cannot be used: the stored lines
+        // stay as they are, for the next session that can place the window.
+        if (window.PlacesItself()) {
+            ini.WriteBool(K::WindowSection, K::StayOnTop, window.chk_top->isChecked());
 
-        const std::vector<ScreenRect> monitors = DesktopMonitors();
-        const ScreenRect outer = OuterRect(window);
-        const int monitorIndex = std::max(0, MonitorHoldingWindow(monitors, outer));
-        const ScreenRect monitor =
-            monitors.empty() ? ScreenRect{} : monitors[static_cast<std::size_t>(monitorIndex)];
-        ini.WriteInteger(K::WindowSection, K::Monitor, monitorIndex);
-        ini.WriteInteger(K::WindowSection, K::OffsetX,
-                         ToInt(std::int64_t{outer.left} - monitor.left));
-        ini.WriteInteger(K::WindowSection, K::OffsetY,
-                         ToInt(std::int64_t{outer.top} - monitor.top));
+            const std::vector<ScreenRect> monitors = DesktopMonitors();
+            const ScreenRect outer = OuterRect(window);
+            const int monitorIndex = std::max(0, MonitorHoldingWindow(monitors, outer));
+            const ScreenRect monitor =
+                monitors.empty() ? ScreenRect{} : monitors[static_cast<std::size_t>(monitorIndex)];
+            ini.WriteInteger(K::WindowSection, K::Monitor, monitorIndex);
+            ini.WriteInteger(K::WindowSection, K::OffsetX,
+                             ToInt(std::int64_t{outer.left} - monitor.left));
+            ini.WriteInteger(K::WindowSection, K::OffsetY,
+                             ToInt(std::int64_t{outer.top} - monitor.top));
+        }
 
         ini.WriteInteger(K::WindowSection, K::KeyboardBase, CalcState.KeyboardBase);
         ini.WriteInteger(K::WindowSection, K::BitNumScheme, CalcState.BitNumScheme);

@@ -8,10 +8,11 @@
 #include <QStandardPaths>
 
 SettingsChoice ChooseSettingsPlaces(const SettingsFacts& facts) {
+    const bool portable = !facts.installedPrefixBin || facts.besideFileExists;
     // An atomic save writes a temporary file beside the target, so the directory itself
     // must be writable, not only the file.
-    const bool besideUsable =
-        facts.executableDirWritable && (!facts.besideFileExists || facts.besideFileWritable);
+    const bool besideUsable = portable && !facts.underUsr && facts.executableDirWritable &&
+                              (!facts.besideFileExists || facts.besideFileWritable);
     if (besideUsable) {
         return {SettingsPlace::BesideExecutable, SettingsPlace::BesideExecutable};
     }
@@ -21,16 +22,31 @@ SettingsChoice ChooseSettingsPlaces(const SettingsFacts& facts) {
     return {read, SettingsPlace::UserConfig};
 }
 
+namespace {
+
+// The directory with its links resolved (/bin may be a link to /usr/bin), or as given
+// when it does not exist.
+QString ResolvedDir(const QString& dir) {
+    const QString canonical = QFileInfo(dir).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(dir) : canonical;
+}
+
+} // namespace
+
 SettingsLocation LocateSettings(const QString& executableDir, const QString& userDir) {
-    const QString besidePath = QDir(executableDir).filePath(SettingsKeys::FileName);
+    const QString exeDir = ResolvedDir(executableDir);
+    const QString besidePath = QDir(exeDir).filePath(SettingsKeys::FileName);
     const QString userPath = QDir(userDir).filePath(SettingsKeys::FileName);
-    const QFileInfo dir(executableDir);
+    const QFileInfo dir(exeDir);
     const QFileInfo beside(besidePath);
     SettingsFacts facts;
     facts.executableDirWritable = dir.isDir() && dir.isWritable();
     facts.besideFileExists = beside.exists();
     facts.besideFileWritable = beside.isFile() && beside.isWritable();
     facts.userFileExists = QFileInfo(userPath).isFile();
+    facts.installedPrefixBin =
+        dir.fileName() == QLatin1String("bin") && QFileInfo(dir.path() + "/share").isDir();
+    facts.underUsr = exeDir == QLatin1String("/usr") || exeDir.startsWith(QLatin1String("/usr/"));
     const SettingsChoice choice = ChooseSettingsPlaces(facts);
     const auto pathOf = [&](SettingsPlace place) {
         return place == SettingsPlace::BesideExecutable ? besidePath : userPath;

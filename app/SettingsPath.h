@@ -3,9 +3,11 @@
 
 #include <QString>
 
-// The file lives beside the executable, as a portable program expects. An installed
-// program whose directory (or file) cannot be written keeps its settings per user; it
-// still starts from a file shipped beside it until it has saved its own.
+// The file lives beside the executable for a portable copy: one that is not in the bin/
+// folder of an installed prefix, or that already has its file beside it. An installed
+// copy, a copy under /usr (even run by root: that tree belongs to the package manager),
+// and one whose directory (or file) cannot be written keep their settings per user; they
+// still start from a file found beside them until they have saved their own.
 enum class SettingsPlace { BesideExecutable, UserConfig };
 
 struct SettingsFacts {
@@ -13,6 +15,8 @@ struct SettingsFacts {
     bool besideFileExists = false;
     bool besideFileWritable = false;
     bool userFileExists = false;
+    bool installedPrefixBin = false; // the directory is PREFIX/bin with a PREFIX/share beside it
+    bool underUsr = false;           // the directory is /usr or lies below it
 };
 
 struct SettingsChoice {

@@ -1,5 +1,6 @@
 // Entry point: application object, main window, saved settings, command line, message loop.
 #include "CommandLine.h"
+#include "PlatformChoice.h"
 #include "Settings.h"
 #include "SettingsAutosave.h"
 #include "SettingsPath.h"
@@ -55,6 +56,8 @@ void Run(QApplication& app) {
     QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
     QApplication::setWindowIcon(ApplicationIcon());
+    // Lets docks and task bars match the window to its launcher.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.ostrevan.Tarnwick"));
 
     TfrmMain window;
     SettingsAutosave autosave(window, DefaultSettingsLocation());
@@ -88,6 +91,7 @@ int main(int argc, char* argv[]) {
             return std::fflush(stdout) == 0 ? 0 : 1;
         }
     }
+    ApplyPlatformChoice(argc, argv);
     TarnwickApplication app(argc, argv);
     try {
         Run(app);

@@ -1,19 +1,21 @@
 #!/bin/sh
 # Installs the Debian 12 packages Tarnwick needs; the one list of system packages.
 #   sh scripts/install-deps.sh          building and running the calculator
-#   sh scripts/install-deps.sh --test   also the tests and the package check (make test)
+#   sh scripts/install-deps.sh --test   also the tests (the primary-selection test runs
+#                                       under xvfb-run) and the package check (make test)
 #   sh scripts/install-deps.sh --dev    also fuzzing and the benchmarks' private X server
 # Only missing packages are installed; works as root or through sudo.
 set -e
 
 RUN_PACKAGES="
   make cmake g++ pkgconf
-  qt6-base-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
   fontconfig fonts-dejavu-core fonts-wine
 "
 TEST_PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev
   dpkg-dev file lintian appstream desktop-file-utils man-db
+  xvfb xauth
 "
 DEV_PACKAGES="
   clang libclang-rt-14-dev

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QWindow>
 
 namespace {
@@ -62,6 +63,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     KeepFocusOnNullEdit();
     ConnectClipboardMenus();
     InstallKeyPreview();
+    InstallDesktopHabits();
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state == Qt::ApplicationActive) {
@@ -207,6 +209,10 @@ void TfrmMain::shpMouseLeave() {
 // Moves the window into or out of the top-most layer without re-creating it: the
 // controls keep their state (setWindowFlag would hide and re-create the window).
 void TfrmMain::chk_topClick() {
+    if (!placesItself_) {
+        const QSignalBlocker quiet(chk_top);
+        chk_top->setChecked(false); // the window system decides what stays on top
+    }
     Qt::WindowFlags flags = windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, chk_top->isChecked());
     if (flags == windowFlags()) {

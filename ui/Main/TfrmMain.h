@@ -151,6 +151,17 @@ public:
     void mni_CopyOctPureClick();
     void mni_CopyAsciiClick();
 
+    // Desktop habits (TfrmMain_Desktop.cpp). Where the window system can neither place
+    // the window nor keep it on top (Wayland), the window stops snapping, "Stay On Top"
+    // is unticked and disabled with a hint that says why, and PlacesItself tells the
+    // settings to leave the stored place alone. The constructor applies the answer of
+    // the platform the application runs on.
+    void AdaptToWindowSystem(bool placesWindows);
+    bool PlacesItself() const { return placesItself_; }
+    // A middle click on a value view: the view's paste item, reading the primary
+    // selection instead of the clipboard.
+    void PasteSelectionWith(void (TfrmMain::*pasteItem)());
+
     // Close query: runs the handler the entry point installs (saving the settings),
     // then always lets the window close.
     void SetCloseQueryHandler(std::function<void()> handler);
@@ -198,6 +209,7 @@ protected:
 private:
     void InstallKeyPreview();     // TfrmMain_Keyboard.cpp; called by the constructor
     void ConnectClipboardMenus(); // TfrmMain_Clipboard.cpp; called once the menus exist
+    void InstallDesktopHabits();  // TfrmMain_Desktop.cpp; called after the other handlers
     QAction* MenuItem(const char* name) const;
 
     // Construction steps and lookups of TfrmMain.cpp.
@@ -211,4 +223,8 @@ private:
     std::function<void()> closeQueryHandler_;
     class ControlEvents* controlEvents_ = nullptr;
     class WindowStyle* hintStyle_ = nullptr;
+    class ScreenSnapper* snapper_ = nullptr;
+    QString stayOnTopHint_;
+    bool placesItself_ = true;
+    bool pasteFromSelection_ = false;
 };

@@ -126,7 +126,8 @@ void TfrmMain::CopyText(const std::string& text) {
 void TfrmMain::PasteAs(int base) {
     // The clipboard text is untrusted and may be huge: it is converted once and read by
     // the parsers in one linear pass; characters outside ASCII are never digits.
-    const QMimeData* content = QGuiApplication::clipboard()->mimeData();
+    const QMimeData* content = QGuiApplication::clipboard()->mimeData(
+        pasteFromSelection_ ? QClipboard::Selection : QClipboard::Clipboard);
     const QByteArray text = content != nullptr ? content->text().toUtf8() : QByteArray();
     const Word value = ParseInBase(
         base, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));

@@ -192,8 +192,10 @@ void RunCtrlCommand(TfrmMain& w, int code) {
         w.chk_signedClick();
         break;
     case 't':
-        InvertQuietly(w.chk_top);
-        w.chk_topClick();
+        if (w.chk_top->isEnabled()) { // as a click: not where the box is disabled
+            InvertQuietly(w.chk_top);
+            w.chk_topClick();
+        }
         break;
     case 'v':
         PasteInKeyboardBase(w);

@@ -1,0 +1,121 @@
+// Screen snap, and the window where the window system decides the place itself.
+#include "ScreenSnap.h"
+#include "TfrmMain.h"
+#include "WindowSystem.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+class DesktopHabitsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TfrmMain> window_;
+
+    QWindow* Native() const { return window_->windowHandle(); }
+    QPoint Place() const { return window_->frameGeometry().topLeft(); }
+
+    // Long enough for the snap to have happened had it been due.
+    static void WaitPastSettling() { QTest::qWait(3 * ScreenSnapper::SettleMilliseconds); }
+
+    // A point on the bare window, below the group boxes.
+    static constexpr QPoint Background{300, 274};
+
+private slots:
+    void init() {
+        ResetCalcState();
+        window_ = std::make_unique<TfrmMain>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTest::qWait(ScreenSnapper::ArmMilliseconds + 50); // past the start-up placement
+    }
+
+    void cleanup() { window_.reset(); }
+
+    void moveThatEndsNearAnEdgeEndsFlush() {
+        const QRect work = window_->screen()->availableGeometry();
+        window_->move(work.left() + 6, work.top() + 150);
+        QTRY_COMPARE(Place(), QPoint(work.left(), work.top() + 150));
+    }
+
+    // The settings put the window back where it was; that is no move of the user's.
+    void restoredPlaceNearAnEdgeStays() {
+        window_ = std::make_unique<TfrmMain>();
+        const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+        window_->move(work.left() + 6, work.top() + 150);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        WaitPastSettling();
+        QCOMPARE(Place(), QPoint(work.left() + 6, work.top() + 150));
+    }
+
+    void heldMouseButtonMeansTheDragGoesOn() {
+        const QRect work = window_->screen()->availableGeometry();
+        QTest::mousePress(Native(), Qt::LeftButton, Qt::NoModifier, Background);
+        window_->move(work.left() + 6, work.top() + 150);
+        WaitPastSettling();
+        QCOMPARE(Place(), QPoint(work.left() + 6, work.top() + 150));
+        QTest::mouseRelease(Native(), Qt::LeftButton, Qt::NoModifier, Background);
+        QTRY_COMPARE(Place(), QPoint(work.left(), work.top() + 150));
+    }
+
+    void platformsThatPlaceWindows() {
+        QVERIFY(PlatformPlacesWindows(u"xcb"));
+        QVERIFY(PlatformPlacesWindows(u"windows"));
+        QVERIFY(PlatformPlacesWindows(u"offscreen"));
+        QVERIFY(!PlatformPlacesWindows(u"wayland"));
+        QVERIFY(!PlatformPlacesWindows(u"wayland-egl"));
+        QCOMPARE(window_->PlacesItself(), QGuiApplication::platformName() != "wayland");
+    }
+
+    // Where the window system decides the place (Wayland; offscreen stands in for it).
+    void stayOnTopWhereTheWindowSystemDecides() {
+        const QString ownHint = window_->chk_top->toolTip();
+        window_->chk_top->setChecked(true);
+        window_->chk_topClick();
+        QVERIFY(window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+        window_->AdaptToWindowSystem(false);
+        QVERIFY(!window_->PlacesItself());
+        QVERIFY(!window_->chk_top->isEnabled());
+        QVERIFY(!window_->chk_top->isChecked());
+        QVERIFY(window_->chk_top->toolTip().contains("Wayland"));
+        QVERIFY(!window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!window_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+        QTest::keyClick(Native(), Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(Native(), Qt::Key_F5, Qt::ControlModifier);
+        window_->chk_top->setChecked(true); // as loading a file with StayOnTop=1 does
+        window_->chk_topClick();
+        QVERIFY(!window_->chk_top->isChecked());
+        QVERIFY(!window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+        window_->AdaptToWindowSystem(true);
+        QVERIFY(window_->chk_top->isEnabled());
+        QCOMPARE(window_->chk_top->toolTip(), ownHint);
+        QTest::keyClick(Native(), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(window_->chk_top->isChecked());
+    }
+
+    void maximisingIsUndone() {
+        const QSize size = window_->size();
+        window_->setWindowState(Qt::WindowMaximized);
+        QTRY_VERIFY(!window_->isMaximized());
+        QCOMPARE(window_->size(), size);
+    }
+
+    void noSnapWhereTheWindowSystemDecides() {
+        window_->AdaptToWindowSystem(false);
+        const QRect work = window_->screen()->availableGeometry();
+        window_->move(work.left() + 6, work.top() + 150);
+        WaitPastSettling();
+        QCOMPARE(Place(), QPoint(work.left() + 6, work.top() + 150));
+    }
+};
+
+QTEST_MAIN(DesktopHabitsTest)
+#include "DesktopHabitsTest.moc"

@@ -1,0 +1,86 @@
+// The main window's habits on a desktop: screen snap, what it does where the window
+// system decides the place itself, and middle-click paste of the primary selection.
+#include "TfrmMain.h"
+
+#include "MiddleClicks.h"
+#include "ScreenSnap.h"
+#include "WindowSystem.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+
+const char* const StayOnTopUnavailableHint =
+    "Not available here: on Wayland the desktop decides which windows stay on top";
+
+// The window has a fixed size and asks for no maximise button, but a title bar drawn by
+// Qt itself on Wayland shows one whatever the window asks, and some window managers
+// maximise on a double click of the title: either way the window returns to its normal
+// state at once.
+class MaximiseRefusal : public QObject {
+public:
+    explicit MaximiseRefusal(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::WindowStateChange &&
+            window_->isMaximized()) {
+            QTimer::singleShot(0, window_, [window = window_] {
+                window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+} // namespace
+
+void TfrmMain::InstallDesktopHabits() {
+    snapper_ = new ScreenSnapper(this);
+    new MaximiseRefusal(this);
+    stayOnTopHint_ = chk_top->toolTip();
+
+    auto* middleClicks = new MiddleClicks(this);
+    const std::pair<QLineEdit*, void (TfrmMain::*)()> views[] = {
+        {edt_hex, &TfrmMain::mni_HexPasteClick},   {edt_dec, &TfrmMain::mni_DecPasteClick},
+        {edt_bin, &TfrmMain::mni_BinPasteClick},   {edt_oct, &TfrmMain::mni_OctPasteClick},
+        {edt_ch0, &TfrmMain::mni_AsciiPasteClick}, {edt_ch1, &TfrmMain::mni_AsciiPasteClick},
+        {edt_ch2, &TfrmMain::mni_AsciiPasteClick}, {edt_ch3, &TfrmMain::mni_AsciiPasteClick},
+    };
+    for (const auto& [view, pasteItem] : views) {
+        middleClicks->On(view, [this, pasteItem = pasteItem] { PasteSelectionWith(pasteItem); });
+    }
+
+    AdaptToWindowSystem(WindowSystemPlacesWindows());
+}
+
+void TfrmMain::AdaptToWindowSystem(bool placesWindows) {
+    placesItself_ = placesWindows;
+    snapper_->SetEnabled(placesWindows);
+    chk_top->setEnabled(placesWindows);
+    chk_top->setToolTip(placesWindows ? stayOnTopHint_
+                                      : QString::fromLatin1(StayOnTopUnavailableHint));
+    if (!placesWindows) {
+        chk_topClick(); // unticks the box and drops the flag
+    }
+}
+
+void TfrmMain::PasteSelectionWith(void (TfrmMain::*pasteItem)()) {
+    if (!QGuiApplication::clipboard()->supportsSelection()) {
+        return; // no primary selection on this platform: a middle click is no paste
+    }
+    const QScopedValueRollback<bool> fromSelection(pasteFromSelection_, true);
+    (this->*pasteItem)();
+}
