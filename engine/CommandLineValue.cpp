@@ -2,11 +2,9 @@
 
 #include "Parsing.h"
 
-std::optional<CommandLineValue> ReadCommandLineValue(std::string_view valueText,
-                                                     std::string_view switchText,
-                                                     bool currentSigned) {
-    const std::optional<Notation> notation =
-        DetectNotation(valueText, switchText, currentSigned);
+std::optional<CommandLineValue>
+ReadCommandLineValue(std::string_view valueText, std::string_view switchText, bool currentSigned) {
+    const std::optional<Notation> notation = DetectNotation(valueText, switchText, currentSigned);
     if (!notation) {
         return std::nullopt;
     }

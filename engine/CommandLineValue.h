@@ -10,7 +10,7 @@
 
 struct CommandLineValue {
     Word Value = 0;
-    int Base = BaseDec; // 2, 8, 10, 16 or 256
+    int Base = BaseDec;  // 2, 8, 10, 16 or 256
     bool Signed = false; // the signedness in force after the reading
     bool operator==(const CommandLineValue&) const = default;
 };
@@ -18,6 +18,5 @@ struct CommandLineValue {
 // currentSigned stands for a notation that leaves the signedness unchanged; a decimal
 // value is parsed in the signedness in force. No reading when the switch text is given
 // and is none of "-h", "-b", "-o", "-u", "-d", "-ip".
-std::optional<CommandLineValue> ReadCommandLineValue(std::string_view valueText,
-                                                     std::string_view switchText,
-                                                     bool currentSigned);
+std::optional<CommandLineValue>
+ReadCommandLineValue(std::string_view valueText, std::string_view switchText, bool currentSigned);

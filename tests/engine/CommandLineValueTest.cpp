@@ -56,10 +56,10 @@ TEST(HasDigitOfBaseTest, LooksForADigitOfTheBaseOnly) {
         bool expected;
     };
     const Case cases[] = {
-        {BaseHex, "xyz", false}, {BaseHex, "0x", true},   {BaseHex, "zzF", true},
-        {BaseOct, "89", false},  {BaseOct, "897", true},  {BaseBin, "2345", false},
-        {BaseBin, "21", true},   {BaseDec, "-", false},   {BaseDec, "one 1", true},
-        {BaseIp, "...", false},  {BaseIp, "1...", true},  {BaseChar, "\t\x7F", false},
+        {BaseHex, "xyz", false}, {BaseHex, "0x", true},  {BaseHex, "zzF", true},
+        {BaseOct, "89", false},  {BaseOct, "897", true}, {BaseBin, "2345", false},
+        {BaseBin, "21", true},   {BaseDec, "-", false},  {BaseDec, "one 1", true},
+        {BaseIp, "...", false},  {BaseIp, "1...", true}, {BaseChar, "\t\x7F", false},
         {BaseChar, " ", true},   {BaseDec, "", false},
     };
     for (const auto& c : cases) {
