@@ -32,6 +32,7 @@ fuzz:
 
 bench: build
 	./build/bench/tarnwick_bench
+	./build/bench/tarnwick_conv_bench
 
 startup-bench: build
 	python3 bench/startup_memory.py --build build

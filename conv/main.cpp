@@ -28,8 +28,10 @@ bool InputIsTerminal() {
 
 int main(int argc, char* argv[]) {
     try {
-        // The user's grouping mark, as the window takes it from its locale.
-        std::setlocale(LC_ALL, "");
+        // The user's grouping mark, as the window takes it from its locale. Only the
+        // numeric category is loaded: nothing else here depends on the locale, and loading
+        // every category costs more than the rest of a one-value run.
+        std::setlocale(LC_NUMERIC, "");
         SetThousandsSeparator(ThousandsSeparatorOf(std::localeconv()->thousands_sep));
         std::ios::sync_with_stdio(false);
 
