@@ -14,6 +14,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -61,9 +63,15 @@ const std::filesystem::path& MillionValueFile() {
     return millionValueFile;
 }
 
-// Runs the program with the arguments, standard input from a file, output to /dev/null.
-void RunProgram(std::vector<std::string> arguments, const char* inputPath,
-                const char* program = TARNWICK_CONV_EXECUTABLE) {
+double Seconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+}
+
+// Runs the program with the arguments, standard input from a file, output to /dev/null;
+// gives the processor time the child used (user and system), which a busy machine
+// disturbs far less than the wall time.
+double RunProgram(std::vector<std::string> arguments, const char* inputPath,
+                  const char* program = TARNWICK_CONV_EXECUTABLE) {
     arguments.insert(arguments.begin(), program);
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
@@ -81,33 +89,40 @@ void RunProgram(std::vector<std::string> arguments, const char* inputPath,
     }
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw std::runtime_error(std::string(program) + " failed");
     }
+    return Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+}
+
+// Runs the program once an iteration; the counter child_cpu_ms is its processor time.
+void TimeProgram(benchmark::State& state, const std::vector<std::string>& arguments,
+                 const char* inputPath, const char* program = TARNWICK_CONV_EXECUTABLE) {
+    double childSeconds = 0;
+    for (auto _ : state) {
+        childSeconds += RunProgram(arguments, inputPath, program);
+    }
+    state.counters["child_cpu_ms"] =
+        benchmark::Counter(childSeconds * 1e3 / static_cast<double>(state.iterations()));
 }
 
 // The floor of the two below on this machine: a process that does nothing.
 void BM_ProgramTrueStartsAndExits(benchmark::State& state) {
-    for (auto _ : state) {
-        RunProgram({}, "/dev/null", "/bin/true");
-    }
+    TimeProgram(state, {}, "/dev/null", "/bin/true");
 }
 BENCHMARK(BM_ProgramTrueStartsAndExits)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // exec to exit, printing every notation of one value.
 void BM_ProgramStartsAndPrintsOneValue(benchmark::State& state) {
-    for (auto _ : state) {
-        RunProgram({"0xC0A8012D"}, "/dev/null");
-    }
+    TimeProgram(state, {"0xC0A8012D"}, "/dev/null");
 }
 BENCHMARK(BM_ProgramStartsAndPrintsOneValue)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ProgramConvertsStandardInputToC(benchmark::State& state) {
     const std::string input = MillionValueFile().string();
-    for (auto _ : state) {
-        RunProgram({"--to", "c"}, input.c_str());
-    }
+    TimeProgram(state, {"--to", "c"}, input.c_str());
     state.SetItemsProcessed(state.iterations() * MillionValues);
 }
 BENCHMARK(BM_ProgramConvertsStandardInputToC)->UseRealTime()->Unit(benchmark::kMillisecond);
