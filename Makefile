@@ -54,6 +54,7 @@ bench-build:
 
 bench: bench-build
 	./build-bench/bench/tarnwick_bench
+	./build-bench/bench/tarnwick_conv_bench
 
 startup-bench: bench-build
 	python3 bench/startup_memory.py --build build-bench

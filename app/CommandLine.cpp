@@ -1,26 +1,21 @@
 #include "CommandLine.h"
 
-#include "Parsing.h"
+#include "CommandLineValue.h"
 #include "TfrmMain.h"
 
 #include <QCheckBox>
 
 void ApplyCommandLine(TfrmMain& window, std::string_view valueText, std::string_view switchText) {
-    const bool currentSigned = window.chk_signed->isChecked();
-    const std::optional<Notation> notation = DetectNotation(valueText, switchText, currentSigned);
-    if (!notation) {
+    const std::optional<CommandLineValue> reading =
+        ReadCommandLineValue(valueText, switchText, window.chk_signed->isChecked());
+    if (!reading) {
         return;
     }
 
-    if (notation->Sign != Signedness::Unchanged) {
-        window.chk_signed->setChecked(notation->Sign == Signedness::Signed);
-    }
+    window.chk_signed->setChecked(reading->Signed);
     window.chk_signedClick();
 
-    // The parsers trim and lower-case the text themselves; a decimal value is read in the
-    // signedness just applied.
-    const Word value = ParseInBase(notation->Base, valueText);
-    switch (notation->Base) {
+    switch (reading->Base) {
     case BaseBin:
         if (!window.IsBinaryView()) {
             window.btn_to_ipClick();
@@ -46,7 +41,7 @@ void ApplyCommandLine(TfrmMain& window, std::string_view valueText, std::string_
     }
 
     BeginEntry();
-    SetX(value);
+    SetX(reading->Value);
 }
 
 std::vector<std::string> CommandLineParameters(const QStringList& arguments) {

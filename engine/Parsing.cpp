@@ -2,6 +2,7 @@
 
 #include "DigitEntry.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -159,8 +160,12 @@ Word ParseHex(std::string_view text) {
 }
 
 Word ParseDecimal(std::string_view text) {
+    return ParseDecimal(text, CalcState.Signed);
+}
+
+Word ParseDecimal(std::string_view text, bool isSigned) {
     std::string_view prepared = TrimmedView(text);
-    if (!CalcState.Signed) {
+    if (!isSigned) {
         return ScanDigits(prepared, DecimalDigitOf, AppendDecDigitUnsigned);
     }
     // Only a leading "-" makes the text negative; any other "-" is skipped like a letter.
@@ -259,5 +264,25 @@ Word ParseInBase(int base, std::string_view text) {
         return ParseIp(text);
     default:
         return ParseDecimal(text);
+    }
+}
+
+bool HasDigitOfBase(int base, std::string_view text) {
+    const auto holds = [text](auto digitOf) {
+        return std::any_of(text.begin(), text.end(),
+                           [digitOf](char c) { return digitOf(c) != NotADigit; });
+    };
+    switch (base) {
+    case BaseBin:
+        return holds(BinaryDigitOf);
+    case BaseOct:
+        return holds(OctalDigitOf);
+    case BaseHex:
+        return holds(HexDigitOf);
+    case BaseChar:
+        return std::any_of(text.begin(), text.end(),
+                           [](char c) { return IsPrintable(static_cast<unsigned char>(c)); });
+    default:
+        return holds(DecimalDigitOf);
     }
 }

@@ -13,6 +13,8 @@ std::string PrepareText(std::string_view text);
 Word ParseBinary(std::string_view text);
 Word ParseOctal(std::string_view text);
 Word ParseDecimal(std::string_view text); // reads CalcState.Signed
+// The same in the signedness given, for readers that keep none of their own.
+Word ParseDecimal(std::string_view text, bool isSigned);
 Word ParseHex(std::string_view text);
 Word ParseIp(std::string_view text);
 Word ParseChars(std::string_view text);
@@ -34,3 +36,7 @@ std::optional<Notation> DetectNotation(std::string_view valueText, std::string_v
 
 // The parser of a KeyboardBase code (2, 8, 10, 16, 128, 256); others read decimal.
 Word ParseInBase(int base, std::string_view text);
+
+// True when the text holds a digit of the base (2, 8, 10, 16, 256), that is when its
+// parser reads more than "no digits, so 0"; 128 asks for a printable character.
+bool HasDigitOfBase(int base, std::string_view text);

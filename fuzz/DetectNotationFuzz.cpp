@@ -2,6 +2,7 @@
 // notation detected from them, and the value read in the detected base.
 // Input layout: byte 0 = switch length (mod 8) and signedness (bit 7), then the switch
 // text, then the value text.
+#include "CommandLineValue.h"
 #include "Parsing.h"
 
 #include <algorithm>
@@ -49,6 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CalcState.Signed = notation->Sign == Signedness::Unchanged
                            ? currentSigned
                            : notation->Sign == Signedness::Signed;
-    static_cast<void>(ParseInBase(notation->Base, valueText));
+    const Word value = ParseInBase(notation->Base, valueText);
+
+    // The shared reading of both front ends gives the same value without touching Signed.
+    const bool signedBefore = CalcState.Signed;
+    CalcState.Signed = !signedBefore;
+    const auto reading = ReadCommandLineValue(valueText, switchText, currentSigned);
+    Require(reading.has_value() && reading->Value == value && reading->Base == notation->Base &&
+            reading->Signed == signedBefore);
     return 0;
 }

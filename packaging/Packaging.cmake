@@ -5,8 +5,6 @@ include(GNUInstallDirs)
 
 set(TARNWICK_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/tarnwick)
 set(TARNWICK_CHANGELOG_GZ ${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog.gz)
-find_program(GZIP_EXECUTABLE gzip REQUIRED)
-# -n keeps the time stamp out, so the same text gives the same bytes.
 add_custom_command(
   OUTPUT ${TARNWICK_CHANGELOG_GZ}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/packaging

@@ -28,8 +28,8 @@ done
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for expected in \
-  ./usr/bin/tarnwick \
-  ./usr/share/man/man1/tarnwick.1.gz \
+  ./usr/bin/tarnwick ./usr/bin/tarnwick-conv \
+  ./usr/share/man/man1/tarnwick.1.gz ./usr/share/man/man1/tarnwick-conv.1.gz \
   ./usr/share/applications/org.ostrevan.Tarnwick.desktop \
   ./usr/share/metainfo/org.ostrevan.Tarnwick.metainfo.xml \
   ./usr/share/icons/hicolor/48x48/apps/tarnwick.png \

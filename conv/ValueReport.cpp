@@ -1,0 +1,145 @@
+#include "ValueReport.h"
+
+#include "CopyNotations.h"
+#include "JsonText.h"
+
+namespace {
+
+constexpr std::size_t NameColumnWidth = 22;
+
+// Calls print(readingName, isSigned) for each reading the notation is printed in; the
+// name is empty for a notation that does not depend on signedness.
+template <typename Print>
+void ForEachReading(const NamedNotation& named, const ReportChoice& choice, Print print) {
+    if (!DependsOnSignedness(named.Notation)) {
+        print("", false);
+        return;
+    }
+    if (choice.ShowUnsigned) {
+        print("unsigned", false);
+    }
+    if (choice.ShowSigned) {
+        print("signed", true);
+    }
+}
+
+std::string TextIn(const NamedNotation& named, Word value, bool isSigned) {
+    // The decimal copy notations read the engine's Signed flag, as in the window.
+    CalcState.Signed = isSigned;
+    return CopyNotationText(named.Notation, value);
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+void AppendListing(std::string& out, std::string_view input, const CommandLineValue& reading,
+                   const ReportChoice& choice) {
+    out.append(Trimmed(input)).append(": read as ").append(ReadingName(reading)) += '\n';
+    for (const NamedNotation* named : choice.Notations) {
+        ForEachReading(*named, choice, [&](std::string_view readingName, bool isSigned) {
+            std::string name = named->Name;
+            if (!readingName.empty()) {
+                name.append(" ").append(readingName);
+            }
+            out.append(name).append(
+                name.size() < NameColumnWidth ? NameColumnWidth - name.size() : 1, ' ');
+            out.append(TextIn(*named, reading.Value, isSigned)) += '\n';
+        });
+    }
+}
+
+void AppendBare(std::string& out, const CommandLineValue& reading, const ReportChoice& choice) {
+    for (const NamedNotation* named : choice.Notations) {
+        ForEachReading(*named, choice, [&](std::string_view, bool isSigned) {
+            out.append(TextIn(*named, reading.Value, isSigned)) += '\n';
+        });
+    }
+}
+
+void AppendJson(std::string& out, std::string_view input, const CommandLineValue& reading,
+                const ReportChoice& choice) {
+    out += "{\"input\":";
+    AppendJsonString(out, Trimmed(input));
+    out += ",\"read_as\":";
+    AppendJsonString(out, ReadingName(reading));
+    out.append(",\"value\":").append(std::to_string(reading.Value));
+    for (const NamedNotation* named : choice.Notations) {
+        out += ',';
+        AppendJsonString(out, named->Name);
+        out += ':';
+        if (!DependsOnSignedness(named->Notation)) {
+            AppendJsonString(out, TextIn(*named, reading.Value, false));
+            continue;
+        }
+        // Always an object, so a reader finds a decimal text the same way with any options.
+        char separator = '{';
+        ForEachReading(*named, choice, [&](std::string_view readingName, bool isSigned) {
+            out += separator;
+            separator = ',';
+            AppendJsonString(out, readingName);
+            out += ':';
+            AppendJsonString(out, TextIn(*named, reading.Value, isSigned));
+        });
+        out += '}';
+    }
+    out += "}\n";
+}
+
+} // namespace
+
+ReportChoice ReportChoiceOf(const ConvOptions& options) {
+    ReportChoice choice;
+    choice.Form = options.Json               ? ReportForm::Json
+                  : options.Selected.empty() ? ReportForm::Listing
+                                             : ReportForm::Bare;
+    if (options.Selected.empty()) {
+        for (const NamedNotation& named : AllNamedNotations()) {
+            choice.Notations.push_back(&named);
+        }
+    } else {
+        choice.Notations = options.Selected;
+    }
+    if (options.Signed) {
+        choice.ShowUnsigned = !*options.Signed;
+        choice.ShowSigned = *options.Signed;
+    }
+    return choice;
+}
+
+std::string ReadingName(const CommandLineValue& reading) {
+    switch (reading.Base) {
+    case BaseBin:
+        return "binary";
+    case BaseOct:
+        return "octal";
+    case BaseHex:
+        return "hexadecimal";
+    case BaseIp:
+        return "IP address";
+    default:
+        return reading.Signed ? "signed decimal" : "unsigned decimal";
+    }
+}
+
+void AppendValueReport(std::string& out, std::string_view input, const CommandLineValue& reading,
+                       const ReportChoice& choice) {
+    switch (choice.Form) {
+    case ReportForm::Listing:
+        AppendListing(out, input, reading, choice);
+        break;
+    case ReportForm::Bare:
+        AppendBare(out, reading, choice);
+        break;
+    case ReportForm::Json:
+        AppendJson(out, input, reading, choice);
+        break;
+    }
+}

@@ -1,0 +1,80 @@
+#include "ConvOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+std::vector<std::string> SelectedNames(const ConvOptions& options) {
+    std::vector<std::string> names;
+    for (const NamedNotation* named : options.Selected) {
+        names.emplace_back(named->Name);
+    }
+    return names;
+}
+
+TEST(ConvOptionsTest, OptionsStandAnywhereAndTheLastSwitchApplies) {
+    const ParsedOptions parsed =
+        ParseConvOptions({"ff", "-h", "--json", "10", "--signed", "-b", "--unsigned"});
+    ASSERT_EQ(parsed.Error, "");
+    EXPECT_EQ(parsed.Options.Values, (Arguments{"ff", "10"}));
+    EXPECT_EQ(parsed.Options.SwitchText, "-b");
+    EXPECT_EQ(parsed.Options.Signed, false);
+    EXPECT_TRUE(parsed.Options.Json);
+    EXPECT_TRUE(parsed.Options.Selected.empty());
+}
+
+TEST(ConvOptionsTest, NegativeNumbersAndEverythingAfterDoubleDashAreValues) {
+    const ParsedOptions parsed =
+        ParseConvOptions({"-42", "-42d", "-", "-0x1F", "--", "-x", "--help"});
+    ASSERT_EQ(parsed.Error, "");
+    EXPECT_EQ(parsed.Options.Values, (Arguments{"-42", "-42d", "-", "-0x1F", "-x", "--help"}));
+    EXPECT_FALSE(parsed.Options.Help);
+    EXPECT_EQ(parsed.Options.Signed, std::nullopt);
+}
+
+TEST(ConvOptionsTest, ToSelectsNamesInTheirOrderWithoutRepeats) {
+    EXPECT_EQ(SelectedNames(ParseConvOptions({"--to", "ip,c,ip", "1"}).Options),
+              (Arguments{"ip", "c"}));
+    EXPECT_EQ(SelectedNames(ParseConvOptions({"--to=perm", "--to", "dec-grouped"}).Options),
+              (Arguments{"perm", "dec-grouped"}));
+}
+
+TEST(ConvOptionsTest, CommandLinesThatCannotBeFollowedSayWhy) {
+    const struct {
+        Arguments arguments;
+        const char* error;
+    } cases[] = {
+        {{"-x"}, "unknown option '-x'"},
+        {{"1", "-H"}, "unknown option '-H'"},
+        {{"--Signed"}, "unknown option '--Signed'"},
+        {{"-hb"}, "unknown option '-hb'"},
+        {{"--to"}, "--to needs a list of notations"},
+        {{"--to="}, "--to needs a list of notations"},
+        {{"--to", "c,,ip"}, "unknown notation '' after --to"},
+        {{"--to", "C"}, "unknown notation 'C' after --to"},
+        {{"--to", "c,hexa", "-x"}, "unknown notation 'hexa' after --to"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseConvOptions(c.arguments).Error, c.error) << c.arguments.front();
+    }
+}
+
+TEST(ConvOptionsTest, HelpNamesEveryNotationWithinEightyColumns) {
+    const std::string help = HelpText();
+    for (const NamedNotation& named : AllNamedNotations()) {
+        EXPECT_NE(help.find(std::string(" ") + named.Name), std::string::npos) << named.Name;
+    }
+    std::size_t lineStart = 0;
+    while (lineStart < help.size()) {
+        const std::size_t end = help.find('\n', lineStart);
+        EXPECT_LE(end - lineStart, 80u) << help.substr(lineStart, end - lineStart);
+        lineStart = end + 1;
+    }
+}
+
+} // namespace
