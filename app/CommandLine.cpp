@@ -4,6 +4,7 @@
 #include "TfrmMain.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 
 void ApplyCommandLine(TfrmMain& window, std::string_view valueText, std::string_view switchText) {
     const bool currentSigned = window.chk_signed->isChecked();
@@ -13,6 +14,8 @@ void ApplyCommandLine(TfrmMain& window, std::string_view valueText, std::string_
     }
 
     if (notation->Sign != Signedness::Unchanged) {
+        // Quietly: the handler below applies the state once.
+        const QSignalBlocker quiet(window.chk_signed);
         window.chk_signed->setChecked(notation->Sign == Signedness::Signed);
     }
     window.chk_signedClick();

@@ -151,6 +151,16 @@ public:
     void mni_CopyOctPureClick();
     void mni_CopyAsciiClick();
 
+    // Assistive tools (TfrmMain_Accessible.cpp). Names and descriptions that follow the
+    // state: the panels, the keyboard base, the sign button and X read out from edt_null.
+    void RefreshAccessibleTexts();
+    void NameBitCells(int scheme);
+    // The Menu key or Shift+F10 opens the keyboard base's popup menu, with Ctrl the bit
+    // numbering menu. False when the key is none of these.
+    bool OpenPopupMenuByKey(int key, ShiftState shift);
+    void OpenKeyboardBaseMenu();
+    void OpenBitNumberingMenu();
+
     // Close query: runs the handler the entry point installs (saving the settings),
     // then always lets the window close.
     void SetCloseQueryHandler(std::function<void()> handler);
@@ -199,6 +209,9 @@ private:
     void InstallKeyPreview();     // TfrmMain_Keyboard.cpp; called by the constructor
     void ConnectClipboardMenus(); // TfrmMain_Clipboard.cpp; called once the menus exist
     QAction* MenuItem(const char* name) const;
+    static void InstallAccessibleFactory(); // TfrmMain_Accessible.cpp
+    void NameControlsForAssistiveTools();   // TfrmMain_Accessible.cpp
+    QString KeyboardBaseText() const;       // X as the keyboard base's view shows it
 
     // Construction steps and lookups of TfrmMain.cpp.
     void FindControls();
