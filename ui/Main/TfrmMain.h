@@ -212,6 +212,9 @@ private:
     static void InstallAccessibleFactory(); // TfrmMain_Accessible.cpp
     void NameControlsForAssistiveTools();   // TfrmMain_Accessible.cpp
     QString KeyboardBaseText() const;       // X as the keyboard base's view shows it
+    // Names edt_null after X once the current event is handled; AnnounceX at once.
+    void AnnounceXLater();
+    void AnnounceX();
 
     // Construction steps and lookups of TfrmMain.cpp.
     void FindControls();
@@ -224,4 +227,5 @@ private:
     std::function<void()> closeQueryHandler_;
     class ControlEvents* controlEvents_ = nullptr;
     class WindowStyle* hintStyle_ = nullptr;
+    bool announcePending_ = false;
 };

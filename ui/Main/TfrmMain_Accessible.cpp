@@ -18,15 +18,6 @@
 
 namespace {
 
-// Buttons whose hint is empty or says too little, named by what they do.
-struct ButtonName {
-    const char* button;
-    const char* name;
-};
-const ButtonName NamesWithoutHint[] = {
-    {"btn_dec_sign", "Change Sign"}, // its hint is empty while "Signed" is ticked
-};
-
 struct EditName {
     const char* edit;
     const char* name;
@@ -117,16 +108,15 @@ void TfrmMain::NameControlsForAssistiveTools() {
     }
     SetDescription(lbl_rule, QString::fromLatin1(RulerNote));
     RefreshAccessibleTexts();
+    AnnounceX();
 }
 
 void TfrmMain::RefreshAccessibleTexts() {
     SetName(btn_to_oct, btn_to_oct->toolTip());
     SetName(btn_to_ip, btn_to_ip->toolTip());
-    for (const ButtonName& row : NamesWithoutHint) {
-        auto* button = findChild<QPushButton*>(QString::fromLatin1(row.button));
-        SetName(button,
-                button->toolTip().isEmpty() ? QString::fromLatin1(row.name) : button->toolTip());
-    }
+    // The sign button's hint is empty while "Signed" is ticked.
+    SetName(btn_dec_sign, btn_dec_sign->toolTip().isEmpty() ? QStringLiteral("Change Sign")
+                                                            : btn_dec_sign->toolTip());
 
     const QString binaryPanel =
         IsBinaryView() ? QStringLiteral("Binary") : QStringLiteral("IP Address");
@@ -168,10 +158,30 @@ void TfrmMain::RefreshAccessibleTexts() {
         SetDescription(row.edit, row.isBase ? QString::fromLatin1(KeyboardBaseNote) : QString());
     }
 
-    // The focus stays on edt_null, so a screen reader reads out each change of its name:
-    // the new X as the keyboard base shows it.
-    SetName(edt_null, QStringLiteral("X %1").arg(KeyboardBaseText()));
     SetDescription(edt_null, QStringLiteral("Keyboard input in %1").arg(BaseName(base)));
+    AnnounceXLater();
+}
+
+// The focus stays on edt_null, so a screen reader reads out each change of its name: the
+// new X as the keyboard base shows it. One key may refresh the views more than once (an
+// entry that clears X first, then sets it); the name follows once the key is handled, so
+// only the result is read.
+void TfrmMain::AnnounceXLater() {
+    if (announcePending_) {
+        return;
+    }
+    announcePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            announcePending_ = false;
+            AnnounceX();
+        },
+        Qt::QueuedConnection);
+}
+
+void TfrmMain::AnnounceX() {
+    SetName(edt_null, QStringLiteral("X %1").arg(KeyboardBaseText()));
 }
 
 QString TfrmMain::KeyboardBaseText() const {
