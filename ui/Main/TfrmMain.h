@@ -154,7 +154,6 @@ public:
     // Assistive tools (TfrmMain_Accessible.cpp). Names and descriptions that follow the
     // state: the panels, the keyboard base, the sign button and X read out from edt_null.
     void RefreshAccessibleTexts();
-    void NameBitCells(int scheme);
     // The Menu key or Shift+F10 opens the keyboard base's popup menu, with Ctrl the bit
     // numbering menu. False when the key is none of these.
     bool OpenPopupMenuByKey(int key, ShiftState shift);
@@ -215,6 +214,7 @@ private:
     // Names edt_null after X once the current event is handled; AnnounceX at once.
     void AnnounceXLater();
     void AnnounceX();
+    void NameBitCells(int scheme); // scheme 0 to 7, as SetBitNumScheme passes it
 
     // Construction steps and lookups of TfrmMain.cpp.
     void FindControls();

@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <iterator>
+
 namespace {
 
 struct EditName {
@@ -42,8 +44,8 @@ const char* const RulerNote = "Ctrl+Shift+F10 selects how the bits are numbered"
 const char* const SchemeItems[] = {"mni_lb_31_0", "mni_lb_0_31", "mni_lb_15_0",  "mni_lb_0_15",
                                    "mni_lb_7_0",  "mni_lb_0_7",  "mni_lb_63_32", "mni_lb_32_63"};
 
-// Setting a name or description sends an event even when nothing changes; a screen
-// reader would read the same text again.
+// Only real changes: a change event for an unchanged text would make a screen reader
+// read it again.
 void SetName(QWidget* widget, const QString& name) {
     if (widget->accessibleName() != name) {
         widget->setAccessibleName(name);
@@ -202,6 +204,9 @@ QString TfrmMain::KeyboardBaseText() const {
 }
 
 void TfrmMain::NameBitCells(int scheme) {
+    if (scheme < 0 || scheme >= static_cast<int>(std::size(SchemeItems))) {
+        scheme = 0;
+    }
     QWidget* bitPanel = lbl_rule->parentWidget();
     for (int k = 1; k <= 32; ++k) {
         auto* cell = bitPanel->findChild<ShapeCell*>(QStringLiteral("shp%1").arg(k),
