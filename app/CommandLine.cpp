@@ -4,6 +4,7 @@
 #include "TfrmMain.h"
 
 #include <QCheckBox>
+#include <QSignalBlocker>
 
 void ApplyCommandLine(TfrmMain& window, std::string_view valueText, std::string_view switchText) {
     const std::optional<CommandLineValue> reading =
@@ -12,7 +13,11 @@ void ApplyCommandLine(TfrmMain& window, std::string_view valueText, std::string_
         return;
     }
 
-    window.chk_signed->setChecked(reading->Signed);
+    {
+        // Quietly: the handler below applies the state once.
+        const QSignalBlocker quiet(window.chk_signed);
+        window.chk_signed->setChecked(reading->Signed);
+    }
     window.chk_signedClick();
 
     switch (reading->Base) {

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cstdint>
@@ -18,6 +19,13 @@
 namespace {
 
 namespace K = SettingsKeys;
+
+// Ticks a box without its toggled signal; the box's handler, called next, applies the
+// state exactly once.
+void TickQuietly(QCheckBox* box, bool ticked) {
+    const QSignalBlocker quiet(box);
+    box->setChecked(ticked);
+}
 
 int ToInt(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
@@ -61,7 +69,7 @@ void LoadSettings(TfrmMain& window, const SettingsLocation& location) {
     try {
         const IniFile ini(location.readPath);
 
-        window.chk_top->setChecked(ini.ReadBool(K::WindowSection, K::StayOnTop, false));
+        TickQuietly(window.chk_top, ini.ReadBool(K::WindowSection, K::StayOnTop, false));
         window.chk_topClick();
 
         RestorePlace(window, ini);
@@ -69,7 +77,7 @@ void LoadSettings(TfrmMain& window, const SettingsLocation& location) {
         window.SelectKeyboardBase(ini.ReadInteger(K::WindowSection, K::KeyboardBase, BaseDec));
         window.SetBitNumScheme(ini.ReadInteger(K::WindowSection, K::BitNumScheme, 0) & 0xF);
 
-        window.chk_signed->setChecked(ini.ReadBool(K::WindowSection, K::Signed, true));
+        TickQuietly(window.chk_signed, ini.ReadBool(K::WindowSection, K::Signed, true));
         window.chk_signedClick();
 
         if (ini.ReadBool(K::WindowSection, K::OctPanel, false) && window.IsHexPanel()) {
@@ -79,7 +87,7 @@ void LoadSettings(TfrmMain& window, const SettingsLocation& location) {
             window.btn_to_ipClick();
         }
 
-        window.chk_hex->setChecked(ini.ReadBool(K::StackSection, K::HexView, false));
+        TickQuietly(window.chk_hex, ini.ReadBool(K::StackSection, K::HexView, false));
         window.chk_hexClick();
 
         // The registers go back by pushing: each ENTER lifts the stack by one.

@@ -1,5 +1,6 @@
 #include "ShapeCell.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,10 +18,22 @@ void ShapeCell::SetPenColor(const QColor& color) {
 }
 
 void ShapeCell::SetBrushColor(const QColor& color) {
-    if (brush_ != color) {
-        brush_ = color;
-        update();
+    if (brush_ == color) {
+        return;
     }
+    const bool wasTicked = IsTicked();
+    brush_ = color;
+    update();
+    if (IsTicked() != wasTicked) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void ShapeCell::Click() {
+    emit MouseUp();
 }
 
 void ShapeCell::paintEvent(QPaintEvent*) {

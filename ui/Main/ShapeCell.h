@@ -1,4 +1,6 @@
 // A small rectangle cell with a pen and a brush colour: the bit and permission cells.
+// A cell painted black shows a set bit; assistive tools see the cell as a check box
+// (CellAccessible), ticked while it is black.
 #pragma once
 
 #include <QColor>
@@ -14,6 +16,9 @@ public:
     QColor BrushColor() const { return brush_; }
     void SetPenColor(const QColor& color);
     void SetBrushColor(const QColor& color);
+    bool IsTicked() const { return brush_ == QColor(Qt::black); }
+    // Does what a mouse button released on the cell does: the accessible toggle action.
+    void Click();
 
 signals:
     // A mouse button that was pressed on the cell is released (wherever the mouse is).

@@ -41,6 +41,8 @@ std::string LocaleThousandsSeparator() {
 } // namespace
 
 TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
+    // Before any control exists: an accessible interface, once asked for, is kept.
+    InstallAccessibleFactory();
     LoadWindowFonts();
     hintStyle_ = WindowStyle::Installed();
 
@@ -56,6 +58,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     CreateWindowControls(this);
     CreateWindowMenus(this);
     FindControls();
+    NameControlsForAssistiveTools();
     controlEvents_ = new ControlEvents(this);
     ConnectViewHandlers();
     ConnectButtonHandlers();

@@ -162,6 +162,15 @@ public:
     // selection instead of the clipboard.
     void PasteSelectionWith(void (TfrmMain::*pasteItem)());
 
+    // Assistive tools (TfrmMain_Accessible.cpp). Names and descriptions that follow the
+    // state: the panels, the keyboard base, the sign button and X read out from edt_null.
+    void RefreshAccessibleTexts();
+    // The Menu key or Shift+F10 opens the keyboard base's popup menu, with Ctrl the bit
+    // numbering menu. False when the key is none of these.
+    bool OpenPopupMenuByKey(int key, ShiftState shift);
+    void OpenKeyboardBaseMenu();
+    void OpenBitNumberingMenu();
+
     // Close query: runs the handler the entry point installs (saving the settings),
     // then always lets the window close.
     void SetCloseQueryHandler(std::function<void()> handler);
@@ -211,6 +220,13 @@ private:
     void ConnectClipboardMenus(); // TfrmMain_Clipboard.cpp; called once the menus exist
     void InstallDesktopHabits();  // TfrmMain_Desktop.cpp; called after the other handlers
     QAction* MenuItem(const char* name) const;
+    static void InstallAccessibleFactory(); // TfrmMain_Accessible.cpp
+    void NameControlsForAssistiveTools();   // TfrmMain_Accessible.cpp
+    QString KeyboardBaseText() const;       // X as the keyboard base's view shows it
+    // Names edt_null after X once the current event is handled; AnnounceX at once.
+    void AnnounceXLater();
+    void AnnounceX();
+    void NameBitCells(int scheme); // scheme 0 to 7, as SetBitNumScheme passes it
 
     // Construction steps and lookups of TfrmMain.cpp.
     void FindControls();
@@ -227,4 +243,5 @@ private:
     QString stayOnTopHint_;
     bool placesItself_ = true;
     bool pasteFromSelection_ = false;
+    bool announcePending_ = false;
 };

@@ -308,6 +308,9 @@ void TfrmMain::InstallKeyPreview() {
 }
 
 void TfrmMain::FormKeyDown(int key, ShiftState shift) {
+    if (OpenPopupMenuByKey(key, shift)) {
+        return;
+    }
     if (shift.Ctrl) {
         RunCtrlCommand(*this, LowerCased(key));
     } else if (shift.None()) {

@@ -52,9 +52,12 @@ void TfrmMain::ConnectViewHandlers() {
 
     connect(btn_to_oct, &QPushButton::clicked, this, [this] { btn_to_octClick(); });
     connect(btn_to_ip, &QPushButton::clicked, this, [this] { btn_to_ipClick(); });
-    connect(chk_signed, &QCheckBox::clicked, this, [this] { chk_signedClick(); });
-    connect(chk_hex, &QCheckBox::clicked, this, [this] { chk_hexClick(); });
-    connect(chk_top, &QCheckBox::clicked, this, [this] { chk_topClick(); });
+    // toggled rather than clicked: a box applies its effect however it is ticked, by the
+    // mouse, the Space key or an assistive tool's toggle action. Code that ticks a box
+    // blocks its signals and calls the handler itself, so the effect applies once.
+    connect(chk_signed, &QCheckBox::toggled, this, [this] { chk_signedClick(); });
+    connect(chk_hex, &QCheckBox::toggled, this, [this] { chk_hexClick(); });
+    connect(chk_top, &QCheckBox::toggled, this, [this] { chk_topClick(); });
 
     const std::pair<const char*, void (TfrmMain::*)()> schemeItems[] = {
         {"mni_lb_31_0", &TfrmMain::mni_lb_31_0Click},
@@ -96,6 +99,7 @@ void TfrmMain::RefreshValueViews(Word x) {
     ShowOctal(x);
     edt_hex->setText(Text(FormatHexGrouped(x)));
     edt_dec->setText(Text(FormatDecGrouped(x)));
+    RefreshAccessibleTexts();
 }
 
 void TfrmMain::ShowBitsAndChars(Word v) {
@@ -197,6 +201,7 @@ void TfrmMain::SelectKeyboardBase(int code) {
         break;
     }
     CalcState.KeyboardBase = code;
+    RefreshAccessibleTexts();
 }
 
 void TfrmMain::SetBitNumScheme(int scheme) {
@@ -210,6 +215,7 @@ void TfrmMain::SetBitNumScheme(int scheme) {
         auto* cell = NamedIn<ShapeCell>(bitPanel, QStringLiteral("shp%1").arg(k));
         cell->setToolTip(Text(BitCellHint(scheme, k)));
     }
+    NameBitCells(scheme);
 }
 
 bool TfrmMain::IsBinaryView() const {
@@ -280,6 +286,7 @@ void TfrmMain::btn_to_octClick() {
             SelectKeyboardBase(BaseHex);
         }
     }
+    RefreshAccessibleTexts();
 }
 
 void TfrmMain::btn_to_ipClick() {
@@ -303,6 +310,7 @@ void TfrmMain::btn_to_ipClick() {
         }
     }
     ShowBitsAndChars(CalcState.X());
+    RefreshAccessibleTexts();
 }
 
 void TfrmMain::chk_signedClick() {
@@ -311,6 +319,7 @@ void TfrmMain::chk_signedClick() {
     RefreshValueViews(CalcState.X());
     btn_dec_sign->setText(CalcState.Signed ? QStringLiteral("+/-") : QStringLiteral("2's"));
     btn_dec_sign->setToolTip(CalcState.Signed ? QString() : QStringLiteral("2's Complement"));
+    RefreshAccessibleTexts();
 }
 
 void TfrmMain::chk_hexClick() {

@@ -148,7 +148,7 @@ int ControlKeyCode(int key) {
     case Qt::Key_Super_R:
         return 92;
     case Qt::Key_Menu:
-        return 93; // VK_APPS
+        return Vk::Apps;
     case Qt::Key_NumLock:
         return 144;
     case Qt::Key_ScrollLock:
