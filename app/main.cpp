@@ -37,9 +37,10 @@ public:
     }
 };
 
+// Every size the window may be asked for, up to a scaled dock's 256 pixels.
 QIcon ApplicationIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48}) {
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
         icon.addFile(QStringLiteral(":/icons/%1x%1/apps/tarnwick.png").arg(size),
                      QSize(size, size));
     }
@@ -69,9 +70,22 @@ void Run(QApplication& app) {
     app.exec();
 }
 
+// Fractional scale factors (1.25, 1.5) pass through unrounded: the window then has the
+// size the user chose for the desktop, and its text is drawn at that size. The hairlines
+// that would fall between device pixels (the bit and permission cells) are drawn on
+// device pixels instead. Rounding would show the window at 1x on a 1.25 desktop and a
+// third too large on a 1.5 one. A policy the user sets in the environment wins.
+void ChooseScaleFactorRounding() {
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY")) {
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    ChooseScaleFactorRounding(); // before the application object exists
     TarnwickApplication app(argc, argv);
     try {
         Run(app);

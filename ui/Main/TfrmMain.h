@@ -192,6 +192,7 @@ public:
     QMenu* pm_ascii = nullptr;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -207,8 +208,10 @@ private:
     void AttachPopupMenus();
     void KeepFocusOnNullEdit();
     void FillViewsFromRegisters();
+    void FollowScreenRatio();
 
     std::function<void()> closeQueryHandler_;
     class ControlEvents* controlEvents_ = nullptr;
     class WindowStyle* hintStyle_ = nullptr;
+    qreal facesRatio_ = 1; // the device pixel ratio the controls' faces were chosen for
 };

@@ -1,5 +1,6 @@
 #include "TfrmMain_Layout.h"
 
+#include "RulerLabel.h"
 #include "ShapeCell.h"
 #include "WindowFonts.h"
 
@@ -11,7 +12,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionButton>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -264,18 +268,18 @@ const MenuRow Menus[] = {
       {"mni_CopyAscii", "Copy As \"####\""}}},
 };
 
-QFont FontOf(Face face) {
+QFont FontOf(Face face, qreal devicePixelRatio) {
     switch (face) {
     case Face::Bold:
-        return TahomaFont(true);
+        return TahomaFont(true, devicePixelRatio);
     case Face::Fixedsys:
-        return FixedsysFont();
+        return FixedsysFont(devicePixelRatio);
     case Face::Arrows:
         return ArrowFont();
     case Face::Regular:
         break;
     }
-    return TahomaFont(false);
+    return TahomaFont(false, devicePixelRatio);
 }
 
 QLineEdit* CreateEdit(const ControlRow& row, QWidget* parent) {
@@ -309,12 +313,16 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent) {
     case Kind::CheckBox: {
         auto* box = new QCheckBox(caption, parent);
         box->setChecked((row.extra & Ticked) != 0);
-        // Lies across a group border, which it covers as a solid patch.
+        // Lies across a group border, which it covers as a solid patch of the window's
+        // own background (a button's colour differs from it in dark palettes).
+        box->setBackgroundRole(QPalette::Window);
         box->setAutoFillBackground(true);
         return box;
     }
     case Kind::Label: {
-        auto* label = new QLabel(caption, parent);
+        QLabel* label =
+            qstrcmp(row.name, "lbl_rule") == 0 ? new RulerLabel(parent) : new QLabel(parent);
+        label->setText(caption);
         label->setAlignment(((row.extra & RightAligned) != 0 ? Qt::AlignRight : Qt::AlignLeft) |
                             Qt::AlignTop);
         return label;
@@ -333,13 +341,50 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent) {
 
 // Cell shpk shows bit 32 - k. Neighbours overlap by one pixel so their borders coincide,
 // and every hexadecimal digit (four cells) starts 4 pixels further right.
-void CreateBitCells(QWidget* panel) {
+void CreateBitCells(QWidget* panel, RulerLabel* ruler, qreal devicePixelRatio) {
+    QList<QWidget*> cells;
     for (int k = 1; k <= 32; ++k) {
         auto* cell = new ShapeCell(panel);
         cell->setObjectName(QStringLiteral("shp%1").arg(k));
         cell->setGeometry(10 + 15 * (k - 1) + 4 * ((k - 1) / 4), 19, 16, 16);
-        cell->setFont(TahomaFont(false));
+        cell->setFont(TahomaFont(false, devicePixelRatio));
+        cells.append(cell);
     }
+    ruler->SetCells(cells);
+}
+
+// The width a control needs to show its whole text: a label's size hint; for a check box
+// its width plus what its text lacks beside the box.
+int WidthForText(QWidget* control, int width) {
+    auto* box = qobject_cast<QCheckBox*>(control);
+    if (box == nullptr) {
+        return control->sizeHint().width();
+    }
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.rect.setWidth(width);
+    option.text = box->text();
+    const int room =
+        box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+    return width + box->fontMetrics().horizontalAdvance(box->text()) - room;
+}
+
+// Labels and check boxes grow to their text, so none is ever cut off whatever the face;
+// a right-aligned label and a check box (which sits at the right end of a group's top
+// border) keep their right edge. Only these are measured: measuring polishes the control
+// and loads its font, which the other controls can leave to their first paint.
+void FitToText(QWidget* control, const ControlRow& row) {
+    if (row.kind != Kind::Label && row.kind != Kind::CheckBox) {
+        return;
+    }
+    const int width = std::max(row.width, WidthForText(control, row.width));
+    const bool keepRightEdge = row.kind == Kind::CheckBox || (row.extra & RightAligned) != 0;
+    const int left = keepRightEdge ? row.left + row.width - width : row.left;
+    control->setGeometry(left, row.top, width, row.height);
+}
+
+QWidget* ControlOf(QWidget* window, const ControlRow& row) {
+    return window->findChild<QWidget*>(QString::fromLatin1(row.name));
 }
 
 } // namespace
@@ -351,6 +396,7 @@ void SetEditBackground(QWidget* edit, unsigned rgb) {
 }
 
 void CreateWindowControls(QWidget* window) {
+    const qreal ratio = window->devicePixelRatioF();
     for (const ControlRow& row : Controls) {
         QWidget* parent = row.parent == nullptr
                               ? window
@@ -358,28 +404,31 @@ void CreateWindowControls(QWidget* window) {
         QWidget* control = CreateControl(row, parent);
         control->setObjectName(QString::fromLatin1(row.name));
         control->setGeometry(row.left, row.top, row.width, row.height);
-        control->setFont(FontOf(row.face));
+        control->setFont(FontOf(row.face, ratio));
         control->setToolTip(QString::fromLatin1(row.hint));
         if ((row.extra & Hidden) != 0) {
             control->setVisible(false);
         }
-        // Labels size themselves to their text, so none is ever cut off; a right-aligned
-        // one keeps its right edge. Only labels are measured: measuring polishes the
-        // control and loads its font, which the other controls can leave to their first
-        // paint.
-        const int textWidth = row.kind == Kind::Label ? control->sizeHint().width() : 0;
-        if (textWidth > row.width) {
-            const int left =
-                (row.extra & RightAligned) != 0 ? row.left + row.width - textWidth : row.left;
-            control->setGeometry(left, row.top, textWidth, row.height);
-        }
+        FitToText(control, row);
         if (row.kind == Kind::Label || row.kind == Kind::Panel) {
             // Labels and panels have no double click of their own, nor pass one on.
             control->setAttribute(Qt::WA_NoMousePropagation);
         }
-        if (qstrcmp(row.name, "lbl_rule") == 0) {
-            CreateBitCells(parent);
+        if (auto* ruler = qobject_cast<RulerLabel*>(control)) {
+            CreateBitCells(parent, ruler, ratio);
         }
+    }
+}
+
+void ApplyWindowFonts(QWidget* window, qreal devicePixelRatio) {
+    window->setFont(TahomaFont(false, devicePixelRatio));
+    for (const ControlRow& row : Controls) {
+        QWidget* control = ControlOf(window, row);
+        control->setFont(FontOf(row.face, devicePixelRatio));
+        FitToText(control, row);
+    }
+    for (auto* cell : window->findChildren<ShapeCell*>()) {
+        cell->setFont(TahomaFont(false, devicePixelRatio));
     }
 }
 

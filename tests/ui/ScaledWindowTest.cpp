@@ -1,0 +1,331 @@
+// The window on scaled screens, at a larger font DPI and with the fallback faces: the value
+// edits stay readable and their widest texts fit, the ruler's numbers sit over their cells,
+// no check-box label is cut off, the cells' borders are even, and the faces follow the
+// screen. CTest runs this at several scales and font settings (see CMakeLists.txt);
+// TARNWICK_TEST_FONTS=fallback leaves the look-alike faces out.
+#include "RulerLabel.h"
+#include "ShapeCell.h"
+#include "TfrmMain.h"
+#include "WindowFonts.h"
+
+#include "CalcState.h"
+#include "Formatting.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Height of the dark text of "8888 8888" in the hexadecimal edit, drawn in "Fixedsys" at
+// a device pixel ratio of 1: what the edit shows as designed.
+constexpr int DesignedValueTextHeight = 11;
+
+// The room for text inside a line edit, as QLineEdit lays it out.
+QRect TextRoom(const QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    const QRect contents =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    return contents.marginsRemoved(edit->textMargins()).adjusted(2, 1, -2, -1);
+}
+
+// The control as drawn, in device pixels.
+QImage Drawn(QWidget* control) {
+    return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool IsDark(QRgb pixel) {
+    return qRed(pixel) + qGreen(pixel) + qBlue(pixel) < 200;
+}
+
+// Rows (device pixels) between the first and the last that hold dark text.
+int DarkTextHeight(const QImage& image) {
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 3; x < image.width() - 3; ++x) {
+            if (IsDark(image.pixel(x, y))) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// Runs of one colour along a line of pixels, as their lengths.
+QList<int> RunsOf(QRgb colour, const QList<QRgb>& line) {
+    QList<int> runs;
+    int length = 0;
+    for (const QRgb pixel : line) {
+        if (pixel == colour) {
+            ++length;
+        } else if (length > 0) {
+            runs.append(length);
+            length = 0;
+        }
+    }
+    if (length > 0) {
+        runs.append(length);
+    }
+    return runs;
+}
+
+} // namespace
+
+class ScaledWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TfrmMain> window;
+
+    template <typename T = QWidget> T* Control(const char* name) const {
+        auto* control = window->findChild<T*>(QString::fromLatin1(name));
+        if (control == nullptr) {
+            qFatal("no control %s", name);
+        }
+        return control;
+    }
+
+    qreal Ratio() const { return window->devicePixelRatioF(); }
+
+private slots:
+    void initTestCase() {
+        const bool fallback = qgetenv("TARNWICK_TEST_FONTS") == "fallback";
+        LoadWindowFonts(fallback ? FontSource::FallbackOnly : FontSource::LookAlikesFirst);
+        qInfo("device pixel ratio %g, font DPI %g, %s faces",
+              QGuiApplication::primaryScreen()->devicePixelRatio(),
+              QGuiApplication::primaryScreen()->logicalDotsPerInch(),
+              fallback ? "fallback" : "look-alike");
+    }
+
+    void init() {
+        ResetCalcState();
+        window = std::make_unique<TfrmMain>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void valueEditsAreDrawnInASharpFaceOfTheDesignedHeight() {
+        const QFontInfo face(Control("edt_hex")->font());
+        if (DrawsAsDesigned(Ratio())) {
+            QCOMPARE(face.family(), QStringLiteral("Fixedsys"));
+        } else {
+            QVERIFY2(QFontDatabase::isSmoothlyScalable(face.family(), face.styleName()),
+                     qPrintable(face.family()));
+            QVERIFY(face.bold());
+        }
+        SetX(0x88888888U);
+        const int height = DarkTextHeight(Drawn(Control("edt_hex")));
+        QVERIFY2(height >= qFloor(DesignedValueTextHeight * Ratio() * 0.85),
+                 qPrintable(QStringLiteral("%1 device pixels").arg(height)));
+        QVERIFY(height <= qCeil(DesignedValueTextHeight * Ratio() * 1.2));
+    }
+
+    void widestTextsFitTheirEdits_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ip line") << "edt_bin"
+                                 << "IP Address: < 000 . 000 . 000 . 000 >";
+        QTest::newRow("bits") << "edt_bin"
+                              << "1111 1111 1111 1111 1111 1111 1111 1111";
+        QTest::newRow("hex") << "edt_hex"
+                             << "FFFF FFFF";
+        QTest::newRow("octal") << "edt_oct"
+                               << "37 777 777 777";
+        QTest::newRow("octal sign bit") << "edt_oct"
+                                        << "20 000 000 000";
+        QTest::newRow("signed") << "edt_dec"
+                                << "-2,147,483,648";
+        QTest::newRow("stack") << "edt_stack0"
+                               << "-4,294,967,295";
+        QTest::newRow("char") << "edt_ch0"
+                              << "W";
+    }
+    void widestTextsFitTheirEdits() {
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        const auto* control = Control<QLineEdit>(qPrintable(edit));
+        const QFontMetricsF metrics(control->font());
+        const QRect room = TextRoom(control);
+        // QLineEdit keeps one more pixel for the cursor.
+        QVERIFY2(metrics.horizontalAdvance(text) + 1 <= room.width(),
+                 qPrintable(QStringLiteral("%1 px in %2 px")
+                                .arg(metrics.horizontalAdvance(text))
+                                .arg(room.width())));
+        QVERIFY(metrics.height() <= room.height() + 2);
+    }
+
+    // Reads the ruler as drawn: its 16 numbers are the runs of dark columns split at the
+    // 15 widest gaps (the digits of a number lie closer together than two numbers); the
+    // centre of each must lie over the cell it names (the first and the last cell of
+    // every group of four).
+    void rulerNumbersSitOverTheirCells() {
+        auto* ruler = Control<RulerLabel>("lbl_rule");
+        const qreal ratio = Ratio();
+        for (int scheme = 0; scheme < 8; ++scheme) {
+            window->SetBitNumScheme(scheme);
+            const QImage image = Drawn(ruler);
+            QList<QPair<int, int>> inked; // first and last column of each run of dark ones
+            for (int x = 0; x < image.width(); ++x) {
+                bool dark = false;
+                for (int y = 0; y < image.height() && !dark; ++y) {
+                    dark = IsDark(image.pixel(x, y));
+                }
+                if (dark && !inked.isEmpty() && inked.last().second == x - 1) {
+                    inked.last().second = x;
+                } else if (dark) {
+                    inked.append({x, x});
+                }
+            }
+            QVERIFY(inked.size() >= 16);
+            QList<int> gaps; // gap i lies after run i
+            for (int i = 0; i + 1 < inked.size(); ++i) {
+                gaps.append(i);
+            }
+            std::stable_sort(gaps.begin(), gaps.end(), [&inked](int a, int b) {
+                return inked[a + 1].first - inked[a].second > inked[b + 1].first - inked[b].second;
+            });
+            gaps.resize(15);
+            std::sort(gaps.begin(), gaps.end());
+            QList<QPair<int, int>> numbers = {inked.first()};
+            for (int i = 1; i < inked.size(); ++i) {
+                if (gaps.contains(i - 1)) {
+                    numbers.append(inked[i]);
+                } else {
+                    numbers.last().second = inked[i].second;
+                }
+            }
+            QCOMPARE(numbers.size(), 16);
+            for (int i = 0; i < 16; ++i) {
+                const int cellNumber = (i / 2) * 4 + (i % 2 == 0 ? 1 : 4);
+                const QRect cell =
+                    Control(qPrintable(QStringLiteral("shp%1").arg(cellNumber)))->geometry();
+                const qreal centre =
+                    (numbers[i].first + numbers[i].second + 1) / 2.0 / ratio + ruler->x();
+                QVERIFY2(centre > cell.left() + 1 && centre < cell.right(),
+                         qPrintable(QStringLiteral("scheme %1, number %2 at %3, cell %4..%5")
+                                        .arg(scheme)
+                                        .arg(i)
+                                        .arg(centre)
+                                        .arg(cell.left())
+                                        .arg(cell.right())));
+            }
+            QCOMPARE(ruler->text(), QString::fromStdString(RulerText(scheme)));
+        }
+    }
+
+    void checkBoxesShowTheirWholeLabel() {
+        for (const char* name : {"chk_top", "chk_signed", "chk_hex"}) {
+            auto* box = Control<QCheckBox>(name);
+            QStyleOptionButton option;
+            option.initFrom(box);
+            // The box keeps its designed size in pixels whatever the font DPI.
+            QCOMPARE(box->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, box), 14);
+            option.text = box->text();
+            const QRect room =
+                box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+            QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= room.width(), name);
+            QVERIFY2(box->geometry().right() <= 543, name); // inside its group's border
+        }
+        // Grown to the left, they still leave the group captions and the IP button free.
+        const auto captionOf = [](QGroupBox* group) {
+            QStyleOptionGroupBox option;
+            option.initFrom(group);
+            option.text = group->title();
+            option.subControls = QStyle::SC_GroupBoxLabel;
+            const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                               QStyle::SC_GroupBoxLabel, group);
+            return label.translated(group->pos());
+        };
+        window->SelectKeyboardBase(BaseDec); // the longest caption, "Decimal *"
+        QVERIFY(!Control("chk_signed")->geometry().intersects(captionOf(window->grp_dec)));
+        QVERIFY(!Control("chk_hex")->geometry().intersects(captionOf(window->grp_rpn)));
+        QVERIFY(!Control("chk_top")->geometry().intersects(Control("btn_to_ip")->geometry()));
+    }
+
+    void checkBoxesTakeTheWindowBackgroundInADarkPalette() {
+        QPalette dark = window->palette();
+        dark.setColor(QPalette::Window, QColor(0x2a, 0x2a, 0x2a));
+        dark.setColor(QPalette::Button, QColor(0x50, 0x50, 0x50));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        window->setPalette(dark);
+        for (const char* name : {"chk_top", "chk_signed", "chk_hex"}) {
+            auto* box = Control<QCheckBox>(name);
+            const QImage image = Drawn(box);
+            // Between the box and the label, and above the label.
+            const int x = qRound(15 * Ratio());
+            QCOMPARE(QColor(image.pixel(x, 0)), QColor(0x2a, 0x2a, 0x2a));
+        }
+    }
+
+    // Along lines through the middle of the bit cells every border (grey) is equally
+    // wide, the borders that neighbours share included: 5 per group of four cells.
+    void cellBordersAreEven() {
+        const QImage image = Drawn(window.get());
+        const auto inWindow = [this](const char* name) {
+            QWidget* control = Control(name);
+            return QRect(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+        };
+        const QRect first = inWindow("shp1");
+        const QRect last = inWindow("shp32");
+        const QRgb grey = QColor(Qt::gray).rgb();
+        QList<QRgb> across;
+        const int y = qFloor((first.top() + first.height() / 2.0) * Ratio());
+        for (int x = qFloor(first.left() * Ratio()); x < qCeil(last.right() * Ratio()) + 3; ++x) {
+            across.append(image.pixel(x, y));
+        }
+        const QList<int> vertical = RunsOf(grey, across);
+        QCOMPARE(vertical.size(), 40);
+        QList<QRgb> down;
+        const int x = qFloor((first.left() + first.width() / 2.0) * Ratio());
+        for (int row = qFloor(first.top() * Ratio()); row < qCeil(first.bottom() * Ratio()) + 3;
+             ++row) {
+            down.append(image.pixel(x, row));
+        }
+        QList<int> lines = RunsOf(grey, down);
+        QCOMPARE(lines.size(), 2);
+        lines += vertical;
+        QCOMPARE(*std::min_element(lines.begin(), lines.end()),
+                 *std::max_element(lines.begin(), lines.end()));
+        const QList<int> panelFill = RunsOf(QColor(Qt::white).rgb(), across);
+        QCOMPARE(panelFill.size(), 32);
+    }
+
+    // Runs with two screens of ratio 1 and 2 (two_ratios.json) only.
+    void facesFollowTheScreen() {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() < 2 ||
+            qFuzzyCompare(screens.at(0)->devicePixelRatio(), screens.at(1)->devicePixelRatio())) {
+            QSKIP("needs two screens of different device pixel ratios");
+        }
+        for (QScreen* screen : {screens.at(1), screens.at(0), screens.at(1)}) {
+            window->move(screen->geometry().topLeft() + QPoint(100, 100));
+            QTRY_COMPARE(window->screen(), screen);
+            const qreal ratio = screen->devicePixelRatio();
+            QTRY_COMPARE(Ratio(), ratio);
+            const QFont expected = FixedsysFont(ratio);
+            QTRY_COMPARE(Control("edt_dec")->font().family(), expected.family());
+            QCOMPARE(Control("edt_dec")->font().pixelSize(), expected.pixelSize());
+            QCOMPARE(Control("edt_stack0")->font().family(), expected.family());
+            QCOMPARE(Control("grp_rpn")->font().styleName(), TahomaFont(true, ratio).styleName());
+        }
+    }
+};
+
+QTEST_MAIN(ScaledWindowTest)
+#include "ScaledWindowTest.moc"
