@@ -4,7 +4,7 @@
 #   make fuzz    build the libFuzzer targets with clang and run each briefly
 #   make bench   build optimised and run the benchmarks
 #   make startup-bench  start-up time and memory against a bare Qt window (Xvfb, openbox)
-#   make screenshots  render the window into docs/ (at 1x, at 2x and at font DPI 144)
+#   make screenshots  render the window into docs/ (1x, 2x, font DPI 144, dark palette)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
@@ -39,8 +39,8 @@ startup-bench: build
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./build/ui/tarnwick_screenshots docs
 	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./build/ui/tarnwick_screenshots docs -2x
-	QT_QPA_PLATFORM=offscreen QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144 \
-	  ./build/ui/tarnwick_screenshots docs -fontdpi144
+	QT_QPA_PLATFORM=offscreen QT_FONT_DPI=144 ./build/ui/tarnwick_screenshots docs -fontdpi144
+	QT_QPA_PLATFORM=offscreen ./build/ui/tarnwick_screenshots docs -dark --dark-palette
 
 clean:
 	rm -rf build build-test build-fuzz

@@ -1,6 +1,7 @@
 // Renders the main window in a few states into PNG files, in device pixels:
-//   tarnwick_screenshots OUTPUT_FOLDER [SUFFIX]
-// SUFFIX is added to every file name ("-2x" for a run with QT_SCALE_FACTOR=2).
+//   tarnwick_screenshots OUTPUT_FOLDER [SUFFIX [--dark-palette]]
+// SUFFIX is added to every file name ("-2x" for a run with QT_SCALE_FACTOR=2);
+// --dark-palette draws in a dark palette, as a dark desktop theme sets it.
 #include "TfrmMain.h"
 
 #include "CalcState.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QPalette>
 #include <QPixmap>
 #include <QTextStream>
 
@@ -28,6 +30,17 @@ bool Render(const QDir& folder, const QString& fileName,
     return saved;
 }
 
+// A dark palette in which buttons are lighter than the window, as dark themes have it.
+QPalette DarkPalette() {
+    QPalette palette(QColor(0x45, 0x45, 0x45), QColor(0x30, 0x30, 0x30));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::BrightText}) {
+        palette.setColor(role, QColor(0xe8, 0xe8, 0xe8));
+    }
+    palette.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    return palette;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -35,6 +48,9 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = QApplication::arguments();
     const QDir folder(arguments.size() > 1 ? arguments.at(1) : QStringLiteral("."));
     const QString suffix = arguments.size() > 2 ? arguments.at(2) : QString();
+    if (arguments.size() > 3 && arguments.at(3) == QLatin1String("--dark-palette")) {
+        QApplication::setPalette(DarkPalette());
+    }
     if (!folder.exists() && !QDir().mkpath(folder.path())) {
         return 1;
     }

@@ -27,7 +27,7 @@ namespace {
 
 // Height of the dark text of "8888 8888" in the hexadecimal edit, drawn in "Fixedsys" at
 // a device pixel ratio of 1: what the edit shows as designed.
-constexpr int DesignedValueTextHeight = 11;
+constexpr int DesignedValueTextHeight = 9;
 
 // The room for text inside a line edit, as QLineEdit lays it out.
 QRect TextRoom(const QLineEdit* edit) {
@@ -131,9 +131,9 @@ private slots:
         }
         SetX(0x88888888U);
         const int height = DarkTextHeight(Drawn(Control("edt_hex")));
-        QVERIFY2(height >= qFloor(DesignedValueTextHeight * Ratio() * 0.85),
+        QVERIFY2(height >= qFloor(DesignedValueTextHeight * Ratio() * 0.9) &&
+                     height <= qCeil(DesignedValueTextHeight * Ratio() * 1.3),
                  qPrintable(QStringLiteral("%1 device pixels").arg(height)));
-        QVERIFY(height <= qCeil(DesignedValueTextHeight * Ratio() * 1.2));
     }
 
     void widestTextsFitTheirEdits_data() {

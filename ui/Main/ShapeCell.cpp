@@ -7,7 +7,8 @@
 #include <cmath>
 
 ShapeCell::ShapeCell(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not opaque: at a fractional device pixel ratio the cell's edge cuts through device
+    // pixels that it does not paint, and its panel must paint them.
     // A click on a cell is the cell's own; its group must not see it as a double click.
     setAttribute(Qt::WA_NoMousePropagation);
 }
