@@ -21,6 +21,7 @@
 #include <QStyleOptionGroupBox>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {

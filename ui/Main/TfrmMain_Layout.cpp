@@ -374,7 +374,9 @@ int WidthForText(QWidget* control, int width) {
 // border) keep their right edge. Only these are measured: measuring polishes the control
 // and loads its font, which the other controls can leave to their first paint.
 void FitToText(QWidget* control, const ControlRow& row) {
-    if (row.kind != Kind::Label && row.kind != Kind::CheckBox) {
+    // The ruler's numbers are placed over the cells, not by the width of its text.
+    if ((row.kind != Kind::Label && row.kind != Kind::CheckBox) ||
+        qobject_cast<RulerLabel*>(control) != nullptr) {
         return;
     }
     const int width = std::max(row.width, WidthForText(control, row.width));
