@@ -3,7 +3,7 @@
 // no check-box label is cut off, the cells' borders are even, and the faces follow the
 // screen. CTest runs this at several scales and font settings (see CMakeLists.txt);
 // TARNWICK_TEST_FONTS=fallback leaves the look-alike faces out.
-#include "RulerLabel.h"
+#include "CellLabel.h"
 #include "ShapeCell.h"
 #include "TfrmMain.h"
 #include "WindowFonts.h"
@@ -103,6 +103,57 @@ class ScaledWindowTest : public QObject {
 
     qreal Ratio() const { return window->devicePixelRatioF(); }
 
+    // The centres, in the label's parent's coordinates, of the label's words as drawn:
+    // the runs of dark columns split at the widest gaps (the letters of a word lie closer
+    // together than two words).
+    QList<qreal> InkCentres(QLabel* label, int words) const {
+        const QImage image = Drawn(label);
+        QList<QPair<int, int>> inked; // first and last column of each run of dark ones
+        for (int x = 0; x < image.width(); ++x) {
+            bool dark = false;
+            for (int y = 0; y < image.height() && !dark; ++y) {
+                dark = IsDark(image.pixel(x, y));
+            }
+            if (dark && !inked.isEmpty() && inked.last().second == x - 1) {
+                inked.last().second = x;
+            } else if (dark) {
+                inked.append({x, x});
+            }
+        }
+        if (inked.size() < words) {
+            return {};
+        }
+        QList<int> gaps; // gap i lies after run i
+        for (int i = 0; i + 1 < inked.size(); ++i) {
+            gaps.append(i);
+        }
+        std::stable_sort(gaps.begin(), gaps.end(), [&inked](int a, int b) {
+            return inked[a + 1].first - inked[a].second > inked[b + 1].first - inked[b].second;
+        });
+        gaps.resize(words - 1);
+        QList<qreal> centres;
+        int first = inked.first().first;
+        for (int i = 0; i < inked.size(); ++i) {
+            if (i + 1 == inked.size() || gaps.contains(i)) {
+                centres.append((first + inked[i].second + 1) / 2.0 / Ratio() + label->x());
+                first = i + 1 < inked.size() ? inked[i + 1].first : 0;
+            }
+        }
+        return centres;
+    }
+
+    // The centre lies over the named cell, more than a pixel inside its border.
+    void VerifyOver(qreal centre, const QString& cellName, const QString& what) const {
+        const QRect cell = Control(qPrintable(cellName))->geometry();
+        QVERIFY2(centre > cell.left() + 1 && centre < cell.right(),
+                 qPrintable(QStringLiteral("%1 at %2, %3 at %4..%5")
+                                .arg(what)
+                                .arg(centre)
+                                .arg(cellName)
+                                .arg(cell.left())
+                                .arg(cell.right())));
+    }
+
 private slots:
     void initTestCase() {
         const bool fallback = qgetenv("TARNWICK_TEST_FONTS") == "fallback";
@@ -171,62 +222,37 @@ private slots:
         QVERIFY(metrics.height() <= room.height() + 2);
     }
 
-    // Reads the ruler as drawn: its 16 numbers are the runs of dark columns split at the
-    // 15 widest gaps (the digits of a number lie closer together than two numbers); the
-    // centre of each must lie over the cell it names (the first and the last cell of
-    // every group of four).
+    // Reads the ruler as drawn: the centre of each of its 16 numbers must lie over the
+    // cell it names (the first and the last cell of every group of four).
     void rulerNumbersSitOverTheirCells() {
-        auto* ruler = Control<RulerLabel>("lbl_rule");
-        const qreal ratio = Ratio();
+        auto* ruler = Control<QLabel>("lbl_rule");
         for (int scheme = 0; scheme < 8; ++scheme) {
             window->SetBitNumScheme(scheme);
-            const QImage image = Drawn(ruler);
-            QList<QPair<int, int>> inked; // first and last column of each run of dark ones
-            for (int x = 0; x < image.width(); ++x) {
-                bool dark = false;
-                for (int y = 0; y < image.height() && !dark; ++y) {
-                    dark = IsDark(image.pixel(x, y));
-                }
-                if (dark && !inked.isEmpty() && inked.last().second == x - 1) {
-                    inked.last().second = x;
-                } else if (dark) {
-                    inked.append({x, x});
-                }
-            }
-            QVERIFY(inked.size() >= 16);
-            QList<int> gaps; // gap i lies after run i
-            for (int i = 0; i + 1 < inked.size(); ++i) {
-                gaps.append(i);
-            }
-            std::stable_sort(gaps.begin(), gaps.end(), [&inked](int a, int b) {
-                return inked[a + 1].first - inked[a].second > inked[b + 1].first - inked[b].second;
-            });
-            gaps.resize(15);
-            std::sort(gaps.begin(), gaps.end());
-            QList<QPair<int, int>> numbers = {inked.first()};
-            for (int i = 1; i < inked.size(); ++i) {
-                if (gaps.contains(i - 1)) {
-                    numbers.append(inked[i]);
-                } else {
-                    numbers.last().second = inked[i].second;
-                }
-            }
-            QCOMPARE(numbers.size(), 16);
-            for (int i = 0; i < 16; ++i) {
-                const int cellNumber = (i / 2) * 4 + (i % 2 == 0 ? 1 : 4);
-                const QRect cell =
-                    Control(qPrintable(QStringLiteral("shp%1").arg(cellNumber)))->geometry();
-                const qreal centre =
-                    (numbers[i].first + numbers[i].second + 1) / 2.0 / ratio + ruler->x();
-                QVERIFY2(centre > cell.left() + 1 && centre < cell.right(),
-                         qPrintable(QStringLiteral("scheme %1, number %2 at %3, cell %4..%5")
-                                        .arg(scheme)
-                                        .arg(i)
-                                        .arg(centre)
-                                        .arg(cell.left())
-                                        .arg(cell.right())));
-            }
             QCOMPARE(ruler->text(), QString::fromStdString(RulerText(scheme)));
+            const QList<qreal> centres = InkCentres(ruler, 16);
+            QCOMPARE(centres.size(), 16);
+            for (int i = 0; i < 16; ++i) {
+                const int cell = (i / 2) * 4 + (i % 2 == 0 ? 1 : 4);
+                VerifyOver(centres[i], QStringLiteral("shp%1").arg(cell),
+                           QStringLiteral("scheme %1, number %2").arg(scheme).arg(i));
+            }
+        }
+    }
+
+    // "User", "Group" and "Other" each over its triad of permission cells, and every
+    // "r", "w" and "x" over its cell.
+    void permissionCaptionsSitOverTheirCells() {
+        window->btn_to_octClick();
+        const QList<qreal> words = InkCentres(Control<QLabel>("Label2"), 3);
+        QCOMPARE(words.size(), 3);
+        const QList<qreal> letters = InkCentres(Control<QLabel>("Label1"), 9);
+        QCOMPARE(letters.size(), 9);
+        for (int i = 0; i < 9; ++i) {
+            const QString cell = QStringLiteral("shp_oct%1").arg(8 - i);
+            VerifyOver(letters[i], cell, QStringLiteral("letter %1").arg(i));
+            if (i % 3 == 1) {
+                VerifyOver(words[i / 3], cell, QStringLiteral("word %1").arg(i / 3));
+            }
         }
     }
 
