@@ -15,6 +15,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyleOptionFrame>
@@ -285,6 +286,37 @@ private slots:
         QVERIFY(!Control("chk_top")->geometry().intersects(Control("btn_to_ip")->geometry()));
     }
 
+    // The bold captions carry more ink than the same text in the regular face.
+    void boldCaptionsLookBold() {
+        for (const char* name : {"grp_dec", "btn_add", "lbl_x"}) {
+            QLabel bold(QStringLiteral("Hexadecimal 0123"), window.get());
+            bold.setFont(Control(name)->font());
+            QLabel regular(bold.text(), window.get());
+            regular.setFont(window->font());
+            for (QLabel* label : {&bold, &regular}) {
+                label->adjustSize();
+                label->show();
+            }
+            const auto ink = [](QLabel& label) {
+                const QImage image = Drawn(&label);
+                int dark = 0;
+                for (int y = 0; y < image.height(); ++y) {
+                    for (int x = 0; x < image.width(); ++x) {
+                        dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+                    }
+                }
+                return dark;
+            };
+            if (DrawsAsDesigned(Ratio())) {
+                continue; // the designed look, whose bold face looks regular
+            }
+            QVERIFY2(ink(bold) > ink(regular) * 1.12, qPrintable(QStringLiteral("%1: %2 against %3")
+                                                                     .arg(QLatin1String(name))
+                                                                     .arg(ink(bold))
+                                                                     .arg(ink(regular))));
+        }
+    }
+
     void checkBoxesTakeTheWindowBackgroundInADarkPalette() {
         QPalette dark = window->palette();
         dark.setColor(QPalette::Window, QColor(0x2a, 0x2a, 0x2a));
@@ -349,7 +381,7 @@ private slots:
             QTRY_COMPARE(Control("edt_dec")->font().family(), expected.family());
             QCOMPARE(Control("edt_dec")->font().pixelSize(), expected.pixelSize());
             QCOMPARE(Control("edt_stack0")->font().family(), expected.family());
-            QCOMPARE(Control("grp_rpn")->font().styleName(), TahomaFont(true, ratio).styleName());
+            QCOMPARE(Control("grp_rpn")->font().family(), TahomaFont(true, ratio).family());
         }
     }
 };

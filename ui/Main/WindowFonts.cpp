@@ -78,13 +78,13 @@ QFont TahomaFont(bool bold, qreal devicePixelRatio) {
     if (family.isEmpty()) {
         return PixelFont(QStringLiteral("DejaVu Sans"), 11, bold, devicePixelRatio);
     }
-    QFont font = PixelFont(family, 11, bold, devicePixelRatio);
     if (bold && !OnWholePixels(devicePixelRatio)) {
-        // The look-alike's bold face has the regular strokes, only spaced wider: take
-        // the regular face and let the font engine embolden it.
-        font.setStyleName(QStringLiteral("Regular"));
+        // The look-alike's bold face has the regular strokes, only spaced wider, and the
+        // font engine's emboldening of the regular face is not applied reliably when
+        // scaled: take a true bold face.
+        return PixelFont(QStringLiteral("DejaVu Sans"), 11, true, devicePixelRatio);
     }
-    return font;
+    return PixelFont(family, 11, bold, devicePixelRatio);
 }
 
 QFont FixedsysFont(qreal devicePixelRatio) {

@@ -2,7 +2,7 @@
 // look-alikes shipped under /usr/share/wine/fonts when present (fontconfig does not
 // scan that folder), otherwise from DejaVu. The look-alikes are drawn for whole pixels:
 // at any other device pixel ratio the value edits take a scalable face instead of the
-// bitmap "Fixedsys", and bold captions a bold that shows.
+// bitmap "Fixedsys", and bold captions a bold face that looks bold.
 #pragma once
 
 #include <QFont>
