@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
@@ -254,6 +255,15 @@ private slots:
             if (i % 3 == 1) {
                 VerifyOver(words[i / 3], cell, QStringLiteral("word %1").arg(i / 3));
             }
+        }
+    }
+
+    void buttonCaptionsFit() {
+        window->chk_signed->click(); // "2's" on the sign key
+        for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+            QVERIFY2(QFontMetricsF(button->font()).horizontalAdvance(button->text()) <=
+                         button->width() - 2,
+                     qPrintable(button->objectName()));
         }
     }
 
