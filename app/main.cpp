@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QScreen>
 
 #include <exception>
 
@@ -37,10 +38,17 @@ public:
     }
 };
 
-// Every size the window may be asked for, up to a scaled dock's 256 pixels.
+// The sizes a task bar or a dock may ask the window for. The 256-pixel image costs more
+// start-up time and memory than all others together, and only a scaled screen's dock
+// asks for it.
 QIcon ApplicationIcon() {
     QIcon icon;
+    const bool scaled = QGuiApplication::primaryScreen() != nullptr &&
+                        QGuiApplication::primaryScreen()->devicePixelRatio() > 1;
     for (const int size : {16, 32, 48, 64, 128, 256}) {
+        if (size == 256 && !scaled) {
+            break;
+        }
         icon.addFile(QStringLiteral(":/icons/%1x%1/apps/tarnwick.png").arg(size),
                      QSize(size, size));
     }

@@ -370,13 +370,15 @@ int WidthForText(QWidget* control, int width) {
 // a right-aligned label and a check box (which sits at the right end of a group's top
 // border) keep their right edge. Only these are measured: measuring polishes the control
 // and loads its font, which the other controls can leave to their first paint.
-void FitToText(QWidget* control, const ControlRow& row) {
+void FitToText(QWidget* control, const ControlRow& row, qreal devicePixelRatio) {
     if (row.kind != Kind::Label && row.kind != Kind::CheckBox) {
         return;
     }
     // The ruler's text changes with the numbering and is as wide as the cells in the
-    // faces it was written for; elsewhere its numbers are placed over the cells.
-    const bool fixedWidth = qstrcmp(row.name, "lbl_rule") == 0;
+    // faces it was written for; elsewhere its numbers are placed over the cells. The
+    // check boxes were sized for the designed faces (measuring them costs start-up time).
+    const bool fixedWidth = qstrcmp(row.name, "lbl_rule") == 0 ||
+                            (row.kind == Kind::CheckBox && DrawsAsDesigned(devicePixelRatio));
     const int width =
         fixedWidth ? row.width : std::max(row.width, WidthForText(control, row.width));
     const bool keepRightEdge = row.kind == Kind::CheckBox || (row.extra & RightAligned) != 0;
@@ -447,7 +449,7 @@ void CreateWindowControls(QWidget* window) {
         if ((row.extra & Hidden) != 0) {
             control->setVisible(false);
         }
-        FitToText(control, row);
+        FitToText(control, row, ratio);
         if (row.kind == Kind::Label || row.kind == Kind::Panel) {
             // Labels and panels have no double click of their own, nor pass one on.
             control->setAttribute(Qt::WA_NoMousePropagation);
@@ -464,7 +466,7 @@ void ApplyWindowFonts(QWidget* window, qreal devicePixelRatio) {
     for (const ControlRow& row : Controls) {
         QWidget* control = ControlOf(window, row);
         control->setFont(FontOf(row.face, devicePixelRatio));
-        FitToText(control, row);
+        FitToText(control, row, devicePixelRatio);
     }
     for (auto* cell : window->findChildren<ShapeCell*>()) {
         cell->setFont(TahomaFont(false, devicePixelRatio));
