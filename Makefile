@@ -6,7 +6,7 @@
 #   make fuzz           build the libFuzzer targets with clang and run each briefly
 #   make bench          build optimised and run the benchmarks
 #   make startup-bench  start-up time and memory against a bare Qt window (Xvfb, openbox)
-#   make screenshots    render the window into docs/
+#   make screenshots    render the window into docs/ (1x, 2x, font DPI 144, dark palette)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
@@ -62,6 +62,9 @@ startup-bench: bench-build
 screenshots: bench-build
 	cmake --build build-bench -j $(JOBS) --target tarnwick_screenshots
 	QT_QPA_PLATFORM=offscreen ./build-bench/ui/tarnwick_screenshots docs
+	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./build-bench/ui/tarnwick_screenshots docs -2x
+	QT_QPA_PLATFORM=offscreen QT_FONT_DPI=144 ./build-bench/ui/tarnwick_screenshots docs -fontdpi144
+	QT_QPA_PLATFORM=offscreen ./build-bench/ui/tarnwick_screenshots docs -dark --dark-palette
 
 clean:
 	rm -rf build build-test build-package build-bench build-fuzz

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSessionManager>
 
 #include <cstdio>
@@ -42,9 +43,17 @@ public:
     }
 };
 
+// The sizes a task bar or a dock may ask the window for. The 256-pixel image costs more
+// start-up time and memory than all others together, and only a scaled screen's dock
+// asks for it.
 QIcon ApplicationIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48}) {
+    const bool scaled = QGuiApplication::primaryScreen() != nullptr &&
+                        QGuiApplication::primaryScreen()->devicePixelRatio() > 1;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        if (size == 256 && !scaled) {
+            break;
+        }
         icon.addFile(QStringLiteral(":/icons/%1x%1/apps/tarnwick.png").arg(size),
                      QSize(size, size));
     }
@@ -81,6 +90,18 @@ void Run(QApplication& app) {
     app.exec();
 }
 
+// Fractional scale factors (1.25, 1.5) pass through unrounded: the window then has the
+// size the user chose for the desktop, and its text is drawn at that size. The hairlines
+// that would fall between device pixels (the bit and permission cells) are drawn on
+// device pixels instead. Rounding would show the window at 1x on a 1.25 desktop and a
+// third too large on a 1.5 one. A policy the user sets in the environment wins.
+void ChooseScaleFactorRounding() {
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR_ROUNDING_POLICY")) {
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -92,6 +113,7 @@ int main(int argc, char* argv[]) {
         }
     }
     ApplyPlatformChoice(argc, argv);
+    ChooseScaleFactorRounding(); // before the application object exists
     TarnwickApplication app(argc, argv);
     try {
         Run(app);

@@ -1,5 +1,7 @@
-// Renders the main window in a few states into PNG files:
-//   tarnwick_screenshots OUTPUT_FOLDER
+// Renders the main window in a few states into PNG files, in device pixels:
+//   tarnwick_screenshots OUTPUT_FOLDER [SUFFIX [--dark-palette]]
+// SUFFIX is added to every file name ("-2x" for a run with QT_SCALE_FACTOR=2);
+// --dark-palette draws in a dark palette, as a dark desktop theme sets it.
 #include "TfrmMain.h"
 
 #include "CalcState.h"
@@ -7,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QPalette>
 #include <QPixmap>
 #include <QTextStream>
 
@@ -14,17 +17,28 @@
 
 namespace {
 
-bool Render(const QDir& folder, const char* fileName,
+bool Render(const QDir& folder, const QString& fileName,
             const std::function<void(TfrmMain&)>& prepare) {
     ResetCalcState();
     TfrmMain window;
     prepare(window);
     window.show();
     QApplication::processEvents();
-    const QString path = folder.filePath(QString::fromLatin1(fileName));
+    const QString path = folder.filePath(fileName);
     const bool saved = window.grab().save(path);
     QTextStream(stdout) << (saved ? "wrote " : "could not write ") << path << '\n';
     return saved;
+}
+
+// A dark palette in which buttons are lighter than the window, as dark themes have it.
+QPalette DarkPalette() {
+    QPalette palette(QColor(0x45, 0x45, 0x45), QColor(0x30, 0x30, 0x30));
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::BrightText}) {
+        palette.setColor(role, QColor(0xe8, 0xe8, 0xe8));
+    }
+    palette.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    return palette;
 }
 
 } // namespace
@@ -33,12 +47,19 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
     const QDir folder(arguments.size() > 1 ? arguments.at(1) : QStringLiteral("."));
+    const QString suffix = arguments.size() > 2 ? arguments.at(2) : QString();
+    if (arguments.size() > 3 && arguments.at(3) == QLatin1String("--dark-palette")) {
+        QApplication::setPalette(DarkPalette());
+    }
     if (!folder.exists() && !QDir().mkpath(folder.path())) {
         return 1;
     }
+    const auto name = [&suffix](const char* stem) {
+        return QString::fromLatin1(stem) + suffix + QStringLiteral(".png");
+    };
 
-    bool ok = Render(folder, "tarnwick-default.png", [](TfrmMain&) {});
-    ok = Render(folder, "tarnwick-octal-ip-ascii.png",
+    bool ok = Render(folder, name("tarnwick-default"), [](TfrmMain&) {});
+    ok = Render(folder, name("tarnwick-octal-ip-ascii"),
                 [](TfrmMain& window) {
                     window.btn_to_octClick();
                     window.btn_to_ipClick();
@@ -46,7 +67,7 @@ int main(int argc, char* argv[]) {
                     SetX(0xC0A80001U);
                 }) &&
          ok;
-    ok = Render(folder, "tarnwick-hexstack-unsigned.png",
+    ok = Render(folder, name("tarnwick-hexstack-unsigned"),
                 [](TfrmMain& window) {
                     CalcState.Reg = {0xFFFFFFF6U, 0x12345678U, 0x80000000U, 0xDEADBEEFU};
                     window.chk_signed->setChecked(false);

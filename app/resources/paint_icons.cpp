@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s <hicolor directory>\n", argv[0]);
         return 2;
     }
-    for (const int size : {16, 32, 48}) {
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
         const QString dir = QStringLiteral("%1/%2x%2/apps").arg(argv[1]).arg(size);
         QDir().mkpath(dir);
         if (!PaintIcon(size).save(dir + "/tarnwick.png")) {

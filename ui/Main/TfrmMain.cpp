@@ -51,7 +51,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFont(TahomaFont(false));
+    facesRatio_ = devicePixelRatioF();
+    setFont(TahomaFont(false, facesRatio_));
     setFixedSize(559, 277);
     move(200, 420);
 
@@ -252,5 +253,25 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
 
 void TfrmMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    FollowScreenRatio();
     FormShow();
+}
+
+bool TfrmMain::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        FollowScreenRatio();
+    }
+    return handled;
+}
+
+// The faces depend on the device pixel ratio (the bitmap face is sharp on whole pixels
+// only), so a window moved to a screen of another ratio takes the faces drawn for it.
+void TfrmMain::FollowScreenRatio() {
+    const qreal ratio = devicePixelRatioF();
+    if (qFuzzyCompare(ratio, facesRatio_)) {
+        return;
+    }
+    facesRatio_ = ratio;
+    ApplyWindowFonts(this, ratio);
 }

@@ -212,6 +212,7 @@ public:
     QMenu* pm_ascii = nullptr;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -235,6 +236,7 @@ private:
     void AttachPopupMenus();
     void KeepFocusOnNullEdit();
     void FillViewsFromRegisters();
+    void FollowScreenRatio();
 
     std::function<void()> closeQueryHandler_;
     class ControlEvents* controlEvents_ = nullptr;
@@ -244,4 +246,5 @@ private:
     bool placesItself_ = true;
     bool pasteFromSelection_ = false;
     bool announcePending_ = false;
+    qreal facesRatio_ = 1; // the device pixel ratio the controls' faces were chosen for
 };

@@ -1,5 +1,6 @@
 #include "TfrmMain_Layout.h"
 
+#include "CellLabel.h"
 #include "ShapeCell.h"
 #include "WindowFonts.h"
 
@@ -11,7 +12,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionButton>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,7 @@ enum Extra : unsigned {
     RightAligned = 4, // label text
     SkyBlue = 8,      // background of the stack edits of X and Y
     ReadOnly = 16,
+    CellWords = 32, // label whose words name the cells below it, see LinkCellLabels
 };
 
 struct ControlRow {
@@ -75,7 +80,7 @@ const ControlRow Controls[] = {
     {"edt_ch3", Kind::ValueEdit, "grp_bitmap", 518, 21, 19, 22, "", "", Face::Fixedsys, None},
     {"pl_bin", Kind::Panel, "grp_bitmap", 8, 48, 529, 42, "", "", Face::Regular, None},
     {"lbl_rule", Kind::Label, "pl_bin", 10, 4, 507, 13, "",
-     "Right Click to Select Bit Numbering Scheme", Face::Regular, None},
+     "Right Click to Select Bit Numbering Scheme", Face::Regular, CellWords},
     // shp1..shp32 follow lbl_rule inside pl_bin; see CreateBitCells.
 
     // Hexadecimal panel.
@@ -111,7 +116,7 @@ const ControlRow Controls[] = {
     {"btn_oct6", Kind::Button, "grp_oct", 76, 102, 35, 27, "6", "", Face::Bold, None},
     {"btn_oct7", Kind::Button, "grp_oct", 110, 102, 35, 27, "7", "", Face::Bold, None},
     {"Label2", Kind::Label, "pl_oct", 10, 4, 119, 13, " User    Group    Other", "", Face::Bold,
-     None},
+     CellWords},
     {"shp_oct8", Kind::PermCell, "pl_oct", 7, 20, 13, 13, "", "User(Owner) Read", Face::Regular,
      None},
     {"shp_oct7", Kind::PermCell, "pl_oct", 19, 20, 13, 13, "", "User(Owner) Write", Face::Regular,
@@ -130,7 +135,7 @@ const ControlRow Controls[] = {
     {"shp_oct0", Kind::PermCell, "pl_oct", 117, 20, 13, 13, "", "Others Execute", Face::Regular,
      None},
     {"Label1", Kind::Label, "pl_oct", 13, 32, 114, 13, "r  w  x    r  w  x    r  w  x", "",
-     Face::Regular, None},
+     Face::Regular, CellWords},
 
     // Decimal panel.
     {"edt_dec", Kind::ValueEdit, "grp_dec", 8, 21, 118, 22, "", "", Face::Fixedsys, None},
@@ -264,18 +269,18 @@ const MenuRow Menus[] = {
       {"mni_CopyAscii", "Copy As \"####\""}}},
 };
 
-QFont FontOf(Face face) {
+QFont FontOf(Face face, qreal devicePixelRatio) {
     switch (face) {
     case Face::Bold:
-        return TahomaFont(true);
+        return TahomaFont(true, devicePixelRatio);
     case Face::Fixedsys:
-        return FixedsysFont();
+        return FixedsysFont(devicePixelRatio);
     case Face::Arrows:
         return ArrowFont();
     case Face::Regular:
         break;
     }
-    return TahomaFont(false);
+    return TahomaFont(false, devicePixelRatio);
 }
 
 QLineEdit* CreateEdit(const ControlRow& row, QWidget* parent) {
@@ -309,12 +314,15 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent) {
     case Kind::CheckBox: {
         auto* box = new QCheckBox(caption, parent);
         box->setChecked((row.extra & Ticked) != 0);
-        // Lies across a group border, which it covers as a solid patch.
+        // Lies across a group border, which it covers as a solid patch of the window's
+        // own background (a button's colour differs from it in dark palettes).
+        box->setBackgroundRole(QPalette::Window);
         box->setAutoFillBackground(true);
         return box;
     }
     case Kind::Label: {
-        auto* label = new QLabel(caption, parent);
+        QLabel* label = (row.extra & CellWords) != 0 ? new CellLabel(parent) : new QLabel(parent);
+        label->setText(caption);
         label->setAlignment(((row.extra & RightAligned) != 0 ? Qt::AlignRight : Qt::AlignLeft) |
                             Qt::AlignTop);
         return label;
@@ -333,13 +341,90 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent) {
 
 // Cell shpk shows bit 32 - k. Neighbours overlap by one pixel so their borders coincide,
 // and every hexadecimal digit (four cells) starts 4 pixels further right.
-void CreateBitCells(QWidget* panel) {
+void CreateBitCells(QWidget* panel, qreal devicePixelRatio) {
     for (int k = 1; k <= 32; ++k) {
         auto* cell = new ShapeCell(panel);
         cell->setObjectName(QStringLiteral("shp%1").arg(k));
         cell->setGeometry(10 + 15 * (k - 1) + 4 * ((k - 1) / 4), 19, 16, 16);
-        cell->setFont(TahomaFont(false));
+        cell->setFont(TahomaFont(false, devicePixelRatio));
     }
+}
+
+// The width a control needs to show its whole text: a label's size hint; for a check box
+// its width plus what its text lacks beside the box.
+int WidthForText(QWidget* control, int width) {
+    auto* box = qobject_cast<QCheckBox*>(control);
+    if (box == nullptr) {
+        return control->sizeHint().width();
+    }
+    QStyleOptionButton option;
+    option.initFrom(box);
+    option.rect.setWidth(width);
+    option.text = box->text();
+    const int room =
+        box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+    return width + box->fontMetrics().horizontalAdvance(box->text()) - room;
+}
+
+// Labels and check boxes grow to their text, so none is ever cut off whatever the face;
+// a right-aligned label and a check box (which sits at the right end of a group's top
+// border) keep their right edge. Only these are measured: measuring polishes the control
+// and loads its font, which the other controls can leave to their first paint.
+void FitToText(QWidget* control, const ControlRow& row, qreal devicePixelRatio) {
+    if (row.kind != Kind::Label && row.kind != Kind::CheckBox) {
+        return;
+    }
+    // The ruler's text changes with the numbering and is as wide as the cells in the
+    // faces it was written for; elsewhere its numbers are placed over the cells. The
+    // check boxes were sized for the designed faces (measuring them costs start-up time).
+    const bool fixedWidth = qstrcmp(row.name, "lbl_rule") == 0 ||
+                            (row.kind == Kind::CheckBox && DrawsAsDesigned(devicePixelRatio));
+    const int width =
+        fixedWidth ? row.width : std::max(row.width, WidthForText(control, row.width));
+    const bool keepRightEdge = row.kind == Kind::CheckBox || (row.extra & RightAligned) != 0;
+    const int left = keepRightEdge ? row.left + row.width - width : row.left;
+    control->setGeometry(left, row.top, width, row.height);
+}
+
+// Where a label's words are placed over its cells, the label spans the cells, so that
+// no word over an outer cell is cut off.
+void CoverCellsWhereWordsArePlaced(QWidget* window, qreal devicePixelRatio) {
+    if (DrawsAsDesigned(devicePixelRatio)) {
+        return;
+    }
+    for (CellLabel* label : window->findChildren<CellLabel*>()) {
+        label->CoverCells();
+    }
+}
+
+// Tells the labels over the cells which cells their words name: the ruler numbers the
+// first and the last bit cell of every hexadecimal digit; "User", "Group" and "Other"
+// stand over a triad of permission cells each, and every "r", "w" and "x" over one.
+void LinkCellLabels(QWidget* window) {
+    const auto cell = [window](const QString& name) { return window->findChild<QWidget*>(name); };
+    QList<QList<QWidget*>> rulerCells;
+    for (int digit = 0; digit < 8; ++digit) {
+        rulerCells.append({cell(QStringLiteral("shp%1").arg(digit * 4 + 1))});
+        rulerCells.append({cell(QStringLiteral("shp%1").arg(digit * 4 + 4))});
+    }
+    QList<QList<QWidget*>> triads;
+    QList<QList<QWidget*>> permissions;
+    for (int bit = 8; bit >= 0; --bit) {
+        QWidget* permission = cell(QStringLiteral("shp_oct%1").arg(bit));
+        if (bit % 3 == 2) {
+            triads.append(QList<QWidget*>());
+        }
+        triads.last().append(permission);
+        permissions.append({permission});
+    }
+    window->findChild<CellLabel*>(QStringLiteral("lbl_rule"))->SetWordCells(rulerCells);
+    window->findChild<CellLabel*>(QStringLiteral("Label2"))->SetWordCells(triads);
+    window->findChild<CellLabel*>(QStringLiteral("Label1"))->SetWordCells(permissions);
+    CoverCellsWhereWordsArePlaced(window, window->devicePixelRatioF());
+}
+
+QWidget* ControlOf(QWidget* window, const ControlRow& row) {
+    return window->findChild<QWidget*>(QString::fromLatin1(row.name));
 }
 
 } // namespace
@@ -351,6 +436,7 @@ void SetEditBackground(QWidget* edit, unsigned rgb) {
 }
 
 void CreateWindowControls(QWidget* window) {
+    const qreal ratio = window->devicePixelRatioF();
     for (const ControlRow& row : Controls) {
         QWidget* parent = row.parent == nullptr
                               ? window
@@ -358,29 +444,34 @@ void CreateWindowControls(QWidget* window) {
         QWidget* control = CreateControl(row, parent);
         control->setObjectName(QString::fromLatin1(row.name));
         control->setGeometry(row.left, row.top, row.width, row.height);
-        control->setFont(FontOf(row.face));
+        control->setFont(FontOf(row.face, ratio));
         control->setToolTip(QString::fromLatin1(row.hint));
         if ((row.extra & Hidden) != 0) {
             control->setVisible(false);
         }
-        // Labels size themselves to their text, so none is ever cut off; a right-aligned
-        // one keeps its right edge. Only labels are measured: measuring polishes the
-        // control and loads its font, which the other controls can leave to their first
-        // paint.
-        const int textWidth = row.kind == Kind::Label ? control->sizeHint().width() : 0;
-        if (textWidth > row.width) {
-            const int left =
-                (row.extra & RightAligned) != 0 ? row.left + row.width - textWidth : row.left;
-            control->setGeometry(left, row.top, textWidth, row.height);
-        }
+        FitToText(control, row, ratio);
         if (row.kind == Kind::Label || row.kind == Kind::Panel) {
             // Labels and panels have no double click of their own, nor pass one on.
             control->setAttribute(Qt::WA_NoMousePropagation);
         }
         if (qstrcmp(row.name, "lbl_rule") == 0) {
-            CreateBitCells(parent);
+            CreateBitCells(parent, ratio);
         }
     }
+    LinkCellLabels(window);
+}
+
+void ApplyWindowFonts(QWidget* window, qreal devicePixelRatio) {
+    window->setFont(TahomaFont(false, devicePixelRatio));
+    for (const ControlRow& row : Controls) {
+        QWidget* control = ControlOf(window, row);
+        control->setFont(FontOf(row.face, devicePixelRatio));
+        FitToText(control, row, devicePixelRatio);
+    }
+    for (auto* cell : window->findChildren<ShapeCell*>()) {
+        cell->setFont(TahomaFont(false, devicePixelRatio));
+    }
+    CoverCellsWhereWordsArePlaced(window, devicePixelRatio);
 }
 
 void CreateWindowMenus(QWidget* window) {

@@ -24,9 +24,17 @@ QString AddFontFile(const char* fileName) {
     return families.isEmpty() ? QString() : families.first();
 }
 
+FontSource& ChosenSource() {
+    static FontSource source = FontSource::LookAlikesFirst;
+    return source;
+}
+
 const LoadedFamilies& Families() {
     static const LoadedFamilies families = [] {
         LoadedFamilies loaded;
+        if (ChosenSource() == FontSource::FallbackOnly) {
+            return loaded;
+        }
         loaded.tahoma = AddFontFile("tahoma.ttf");
         AddFontFile("tahomabd.ttf");
         loaded.fixedsys = AddFontFile("fixedsys.ttf");
@@ -35,37 +43,63 @@ const LoadedFamilies& Families() {
     return families;
 }
 
-QFont PixelFont(const QString& family, int pixels, bool bold) {
+bool OnWholePixels(qreal devicePixelRatio) {
+    return qFuzzyCompare(devicePixelRatio, 1.0);
+}
+
+QFont PixelFont(const QString& family, int pixels, bool bold, qreal devicePixelRatio) {
     QFont font(family);
     font.setPixelSize(pixels);
     font.setBold(bold);
-    // Whole-pixel advances, as the window was laid out with: the ruler's blanks must
-    // keep each number above its cell.
-    font.setHintingPreference(QFont::PreferFullHinting);
+    if (OnWholePixels(devicePixelRatio)) {
+        // Whole-pixel advances, as the window was laid out with.
+        font.setHintingPreference(QFont::PreferFullHinting);
+    }
     return font;
 }
 
 } // namespace
 
-void LoadWindowFonts() {
+void LoadWindowFonts(FontSource source) {
+    static bool loaded = false;
+    if (!loaded) {
+        ChosenSource() = source;
+        loaded = true;
+    }
     Families();
 }
 
-QFont TahomaFont(bool bold) {
-    const QString& family = Families().tahoma;
-    return PixelFont(family.isEmpty() ? QStringLiteral("DejaVu Sans") : family, 11, bold);
+bool DrawsAsDesigned(qreal devicePixelRatio) {
+    return OnWholePixels(devicePixelRatio) && !Families().tahoma.isEmpty();
 }
 
-QFont FixedsysFont() {
-    const QString& family = Families().fixedsys;
+QFont TahomaFont(bool bold, qreal devicePixelRatio) {
+    const QString& family = Families().tahoma;
     if (family.isEmpty()) {
-        return PixelFont(QStringLiteral("DejaVu Sans Mono"), 13, true);
+        return PixelFont(QStringLiteral("DejaVu Sans"), 11, bold, devicePixelRatio);
     }
-    return PixelFont(family, 16, false);
+    if (bold && !OnWholePixels(devicePixelRatio)) {
+        // The look-alike's bold face has the regular strokes, only spaced wider, and the
+        // font engine's emboldening of the regular face is not applied reliably when
+        // scaled: take a true bold face.
+        return PixelFont(QStringLiteral("DejaVu Sans"), 11, true, devicePixelRatio);
+    }
+    return PixelFont(family, 11, bold, devicePixelRatio);
+}
+
+QFont FixedsysFont(qreal devicePixelRatio) {
+    const QString& family = Families().fixedsys;
+    if (family.isEmpty() || !OnWholePixels(devicePixelRatio)) {
+        // The bitmap face has one 15-pixel strike and would keep its 1x size on a scaled
+        // screen. 13 pixels of this face are as high as it, and the widest texts
+        // ("-4,294,967,295" in 118 pixels) still fit.
+        return PixelFont(QStringLiteral("DejaVu Sans Mono"), 13, true, devicePixelRatio);
+    }
+    return PixelFont(family, 16, false, devicePixelRatio);
 }
 
 QFont ArrowFont() {
-    return PixelFont(QStringLiteral("DejaVu Sans"), 13, false);
+    return PixelFont(QStringLiteral("DejaVu Sans"), 13, false, 1);
 }
 
 QString ArrowCaption(char symbolCharacter) {
