@@ -33,6 +33,7 @@ for expected in \
   ./usr/share/applications/org.ostrevan.Tarnwick.desktop \
   ./usr/share/metainfo/org.ostrevan.Tarnwick.metainfo.xml \
   ./usr/share/icons/hicolor/48x48/apps/tarnwick.png \
+  ./usr/share/icons/hicolor/256x256/apps/tarnwick.png \
   ./usr/share/icons/hicolor/scalable/apps/tarnwick.svg \
   ./usr/share/doc/tarnwick/copyright ./usr/share/doc/tarnwick/changelog.gz; do
   printf '%s\n' "$files" | grep -qx "$expected" || fail "the package lacks $expected"
