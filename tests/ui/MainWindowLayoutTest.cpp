@@ -1,5 +1,6 @@
 // The window's static definition: places, parents, stacking, captions, hints, fonts and
 // menus of the controls, and that no text is cut off.
+#include "EditTextRoom.h"
 #include "TfrmMain.h"
 #include "WindowFonts.h"
 
@@ -92,20 +93,6 @@ const Place Places[] = {
 const int BitCellLefts[32] = {10,  25,  40,  55,  74,  89,  104, 119, 138, 153, 168,
                               183, 202, 217, 232, 247, 266, 281, 296, 311, 330, 345,
                               360, 375, 394, 409, 424, 439, 458, 473, 488, 503};
-
-// The room for text inside a line edit, as QLineEdit lays it out: the style's contents
-// rectangle less the text margins and the edit's fixed inner margin of 2 on each side.
-QRect TextRoom(const QLineEdit* edit) {
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = edit->rect();
-    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
-    const QRect contents =
-        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    return contents.marginsRemoved(edit->textMargins()).adjusted(2, 1, -2, -1);
-}
 
 } // namespace
 
@@ -411,7 +398,7 @@ private slots:
         QFETCH(QString, text);
         const auto* control = Control<QLineEdit>(qPrintable(edit));
         const QFontMetrics metrics(control->font());
-        const QRect room = TextRoom(control);
+        const QRect room = EditTextRoom(control);
         // QLineEdit keeps one more pixel for the cursor.
         QVERIFY2(metrics.horizontalAdvance(text) + 1 <= room.width(),
                  qPrintable(QStringLiteral("%1 px in %2 px")

@@ -4,6 +4,7 @@
 // screen. CTest runs this at several scales and font settings (see CMakeLists.txt);
 // TARNWICK_TEST_FONTS=fallback leaves the look-alike faces out.
 #include "CellLabel.h"
+#include "EditTextRoom.h"
 #include "ShapeCell.h"
 #include "TfrmMain.h"
 #include "WindowFonts.h"
@@ -31,19 +32,6 @@ namespace {
 // Height of the dark text of "8888 8888" in the hexadecimal edit, drawn in "Fixedsys" at
 // a device pixel ratio of 1: what the edit shows as designed.
 constexpr int DesignedValueTextHeight = 9;
-
-// The room for text inside a line edit, as QLineEdit lays it out.
-QRect TextRoom(const QLineEdit* edit) {
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.rect = edit->rect();
-    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
-    const QRect contents =
-        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-    return contents.marginsRemoved(edit->textMargins()).adjusted(2, 1, -2, -1);
-}
 
 // The control as drawn, in device pixels.
 QImage Drawn(QWidget* control) {
@@ -215,7 +203,7 @@ private slots:
         QFETCH(QString, text);
         const auto* control = Control<QLineEdit>(qPrintable(edit));
         const QFontMetricsF metrics(control->font());
-        const QRect room = TextRoom(control);
+        const QRect room = EditTextRoom(control);
         // QLineEdit keeps one more pixel for the cursor.
         QVERIFY2(metrics.horizontalAdvance(text) + 1 <= room.width(),
                  qPrintable(QStringLiteral("%1 px in %2 px")
