@@ -85,4 +85,22 @@ TEST_F(AutosaveWindowTest, ViewChoicesAreSavedToo) {
     EXPECT_EQ(text.contains("Signed=0\n"), !Window().chk_signed->isChecked()) << text.constData();
 }
 
+// What an undo restores is saved like any change; what the settings file held at start-up
+// is where the history begins, so no undo goes back behind it.
+TEST_F(AutosaveWindowTest, UndoneValueIsSavedAndTheLoadedStackIsNotUndone) {
+    SettingsAutosave& autosave = StartWatched();
+    Type("5");
+    QTRY_VERIFY_WITH_TIMEOUT(!autosave.IsPending(), 5000);
+    ASSERT_TRUE(ReadBytes(location_.writePath).contains("RegisterX=0x0000000F\n"));
+
+    QWindow* native = Window().windowHandle();
+    QTest::keyClick(native, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(native, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(CalcState.X(), 1u);
+    EXPECT_TRUE(autosave.IsPending());
+    QTRY_VERIFY_WITH_TIMEOUT(!autosave.IsPending(), 5000);
+    const QByteArray text = ReadBytes(location_.writePath);
+    EXPECT_TRUE(text.contains("RegisterX=0x00000001\n")) << text.constData();
+}
+
 } // namespace

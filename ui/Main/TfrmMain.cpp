@@ -5,6 +5,7 @@
 #include "Formatting.h"
 #include "ShapeCell.h"
 #include "TfrmMain_Layout.h"
+#include "UndoRecorder.h"
 #include "WindowFonts.h"
 #include "WindowStyle.h"
 
@@ -61,6 +62,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     FindControls();
     NameControlsForAssistiveTools();
     controlEvents_ = new ControlEvents(this);
+    undoRecorder_ = new UndoRecorder(this);
     ConnectViewHandlers();
     ConnectButtonHandlers();
     AttachPopupMenus();
@@ -182,6 +184,18 @@ void TfrmMain::FillViewsFromRegisters() {
     SetBitNumScheme(0);
     chk_hexClick();
     chk_signedClick(); // refreshes the stack and every view of X
+}
+
+void TfrmMain::Undo() {
+    undoRecorder_->Undo();
+}
+
+void TfrmMain::Redo() {
+    undoRecorder_->Redo();
+}
+
+void TfrmMain::NoteTyping() {
+    undoRecorder_->NoteTyping();
 }
 
 void TfrmMain::ShowError(const std::string& text, const std::string& caption) {

@@ -119,6 +119,12 @@ public:
     void FormKeyPress(char key);
     void FormKeyUp(int key, ShiftState shift);
 
+    // Undo and redo of the registers and entry flags, one user action at a time. Digits
+    // and backspaces mark themselves as typing, so a whole typed number is one step.
+    void Undo();
+    void Redo();
+    void NoteTyping();
+
     // Clipboard copy and paste (TfrmMain_Clipboard.cpp)
     void CopyText(const std::string& text);
     void PasteAs(int base);
@@ -240,6 +246,7 @@ private:
 
     std::function<void()> closeQueryHandler_;
     class ControlEvents* controlEvents_ = nullptr;
+    class UndoRecorder* undoRecorder_ = nullptr;
     class WindowStyle* hintStyle_ = nullptr;
     class ScreenSnapper* snapper_ = nullptr;
     QString stayOnTopHint_;

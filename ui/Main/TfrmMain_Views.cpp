@@ -6,6 +6,7 @@
 #include "Formatting.h"
 #include "ShapeCell.h"
 #include "TfrmMain_Layout.h"
+#include "UndoRecorder.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -87,6 +88,7 @@ void TfrmMain::ConnectViewHandlers() {
 }
 
 void TfrmMain::RefreshStackView() {
+    undoRecorder_->NoteChange();
     for (int n = 0; n < 4; ++n) {
         auto* edit = NamedIn<QLineEdit>(grp_rpn, QStringLiteral("edt_stack%1").arg(n));
         const Word value = CalcState.Reg[static_cast<std::size_t>(n)];
@@ -95,6 +97,7 @@ void TfrmMain::RefreshStackView() {
 }
 
 void TfrmMain::RefreshValueViews(Word x) {
+    undoRecorder_->NoteChange();
     ShowBitsAndChars(x);
     ShowOctal(x);
     edt_hex->setText(Text(FormatHexGrouped(x)));
