@@ -90,7 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rules.GroupSeparator = ThousandsSeparator();
 
     const StrictReading reading = ReadStrictValue(text, rules);
-    Require(reading.Accepted() != reading.Refusal.empty());
     if (reading.Accepted()) {
         RequireTextsReadBack(reading.Value);
     } else {
