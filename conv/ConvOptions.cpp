@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 7> NotationSwitches{"-h", "-b", "-o", "-u", "-d", "-ip",
-                                                           "-f"};
+constexpr std::array<std::string_view, 7> NotationSwitches{"-h", "-b",  "-o", "-u",
+                                                           "-d", "-ip", "-f"};
 
 bool IsNotationSwitch(std::string_view argument) {
     return std::find(NotationSwitches.begin(), NotationSwitches.end(), argument) !=

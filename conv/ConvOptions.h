@@ -8,8 +8,8 @@
 #include <vector>
 
 struct ConvOptions {
-    std::string SwitchText;                     // "-h", "-b", "-o", "-u", "-d", "-ip", "-f" or empty
-    std::optional<bool> Signed;                 // --signed / --unsigned; none: both readings
+    std::string SwitchText;     // "-h", "-b", "-o", "-u", "-d", "-ip", "-f" or empty
+    std::optional<bool> Signed; // --signed / --unsigned; none: both readings
     std::vector<const NamedNotation*> Selected; // --to, without repeats; empty: every one
     bool Json = false;
     bool Lenient = false; // read as the window's paste does: skip what is not a digit

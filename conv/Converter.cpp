@@ -169,8 +169,8 @@ int RunConverter(const std::vector<std::string>& arguments, const ConverterStrea
 }
 
 std::string TerminalHint() {
-    return std::string(ProgramName) + ": type one value a line, " + EndOfInputKeys() +
-           " to end; " + ProgramName + " --help for more\n";
+    return std::string(ProgramName) + ": type one value a line, " + EndOfInputKeys() + " to end; " +
+           ProgramName + " --help for more\n";
 }
 
 std::string ThousandsSeparatorOf(const char* localeSeparator) {

@@ -39,8 +39,8 @@ DigitRun ReadDigitRun(std::string_view text, int base, std::string_view groupSep
         const char c = text[i];
         if (IsDigitOf(base, c)) {
             if (run.Value < DigitRun::Saturated) {
-                run.Value = run.Value * static_cast<unsigned>(base) +
-                            static_cast<unsigned>(DigitValue(c));
+                run.Value =
+                    run.Value * static_cast<unsigned>(base) + static_cast<unsigned>(DigitValue(c));
             }
             if (run.Value > DigitRun::Saturated) {
                 run.Value = DigitRun::Saturated;

@@ -108,7 +108,8 @@ bool ReadNanPayload(std::string_view text, Word& fraction) {
     }
     const std::string_view digits = text.substr(6, text.size() - 7);
     Word value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
     if (error != std::errc() || end != digits.data() + digits.size() || value == 0 ||
         value > FractionBits) {
         return false;
@@ -164,7 +165,8 @@ FloatReading ReadFloatText(std::string_view text) {
     float value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
-        reading.Fault = DecimalOrder(parts) >= 0 ? FloatTextFault::TooLarge : FloatTextFault::TooSmall;
+        reading.Fault =
+            DecimalOrder(parts) >= 0 ? FloatTextFault::TooLarge : FloatTextFault::TooSmall;
         return reading;
     }
     if (error != std::errc() || end != text.data() + text.size()) {

@@ -94,7 +94,8 @@ std::string RefusalOfRun(const DigitRun& run, std::string_view digits, int base)
         break;
     }
     const char offender = digits[run.Offender];
-    if (static_cast<unsigned char>(offender) > 0x20 && static_cast<unsigned char>(offender) < 0x7F) {
+    if (static_cast<unsigned char>(offender) > 0x20 &&
+        static_cast<unsigned char>(offender) < 0x7F) {
         return std::string("'") + offender + "' is not " + DigitName(base);
     }
     return std::string("has a character that is not ") + DigitName(base);
@@ -277,7 +278,7 @@ StrictReading ReadByNotation(std::string_view text, std::string_view body, bool 
     if (leadingZero) {
         return ReadRadix(body, 8, ValueKind::Octal, negative);
     }
-    const DecimalRange range = !rules.Signed ? DecimalRange::Either
+    const DecimalRange range = !rules.Signed   ? DecimalRange::Either
                                : *rules.Signed ? DecimalRange::Signed
                                                : DecimalRange::Unsigned;
     return ReadDecimal(body, negative, range, rules.GroupSeparator, true);

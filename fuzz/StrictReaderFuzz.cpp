@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StrictRules rules;
     rules.SwitchText = Switches[head & 0x07u];
     const unsigned range = (head >> 3) & 0x03u;
-    rules.Signed = range == 1 ? std::optional<bool>(true)
+    rules.Signed = range == 1   ? std::optional<bool>(true)
                    : range == 2 ? std::optional<bool>(false)
                                 : std::nullopt;
     SetThousandsSeparator(std::string(Separators[(head >> 5) & 0x03u]));
@@ -117,12 +117,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int status = RunConverter(runArguments, {in, out, err, false});
         if (reading.Accepted()) {
             char expected[16];
-            std::snprintf(expected, sizeof expected, "0x%08X\n", static_cast<unsigned>(reading.Value));
+            std::snprintf(expected, sizeof expected, "0x%08X\n",
+                          static_cast<unsigned>(reading.Value));
             Require(status == 0 && err.str().empty());
             Require(json ? LineCount(out.str()) == 1 : out.str() == expected);
         } else {
             Require(status == 1 && LineCount(err.str()) == 1);
-            Require(json ? LineCount(out.str()) == 1 && out.str().find("\"error\":") != std::string::npos
+            Require(json ? LineCount(out.str()) == 1 &&
+                               out.str().find("\"error\":") != std::string::npos
                          : out.str().empty());
         }
     }

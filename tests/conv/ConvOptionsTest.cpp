@@ -33,8 +33,8 @@ TEST(ConvOptionsTest, NegativeNumbersAndEverythingAfterDoubleDashAreValues) {
     const ParsedOptions parsed = ParseConvOptions(
         {"-42", "-42d", "-", "-0x1F", "-.5f", "-inf", "-NaN", "--", "-x", "--help"});
     ASSERT_EQ(parsed.Error, "");
-    EXPECT_EQ(parsed.Options.Values, (Arguments{"-42", "-42d", "-", "-0x1F", "-.5f", "-inf",
-                                                "-NaN", "-x", "--help"}));
+    EXPECT_EQ(parsed.Options.Values,
+              (Arguments{"-42", "-42d", "-", "-0x1F", "-.5f", "-inf", "-NaN", "-x", "--help"}));
     EXPECT_FALSE(parsed.Options.Help);
     EXPECT_EQ(parsed.Options.Signed, std::nullopt);
 }

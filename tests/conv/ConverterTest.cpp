@@ -268,8 +268,8 @@ TEST_F(ConverterTest, JsonGivesOneObjectAValueWithTheDecimalReadingsAsObjects) {
 }
 
 TEST_F(ConverterTest, LenientStandardInputSkipsBlankLinesAndReadsJunkAsZero) {
-    const ConvertRun run =
-        Convert({"--lenient", "--to", "dec", "--unsigned"}, "42\n\n \t\nxyz\r\n0x10\r\n\r\n12 apples\n-1");
+    const ConvertRun run = Convert({"--lenient", "--to", "dec", "--unsigned"},
+                                   "42\n\n \t\nxyz\r\n0x10\r\n\r\n12 apples\n-1");
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, "42\n0\n16\n12\n1\n");
     EXPECT_EQ(run.Err, "tarnwick-conv: \"xyz\" has no digit to read as unsigned decimal; it "
@@ -310,10 +310,14 @@ TEST_F(ConverterTest, OptionsSetTheStrictRangeAndNotation) {
         {{"--signed", "4294967295"},
          "",
          "tarnwick-conv: 4294967295: is outside the signed range -2147483648 to 2147483647\n"},
-        {{"-h", "1FFFFFFFF", "ff"}, "0x000000FF\n", "tarnwick-conv: 1FFFFFFFF: does not fit in 32 bits\n"},
+        {{"-h", "1FFFFFFFF", "ff"},
+         "0x000000FF\n",
+         "tarnwick-conv: 1FFFFFFFF: does not fit in 32 bits\n"},
         {{"-f", "-inf", "1e-45", ".5"}, "0xFF800000\n0x00000001\n0x3F000000\n", ""},
-        {{"-b", "--", "-1"}, "", "tarnwick-conv: -1: has a minus sign, which only decimal numbers "
-                                 "and floats take\n"},
+        {{"-b", "--", "-1"},
+         "",
+         "tarnwick-conv: -1: has a minus sign, which only decimal numbers "
+         "and floats take\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> arguments = c.arguments;

@@ -143,7 +143,9 @@ TEST(StrictReadingTest, OtherTextsAreRefusedWithTheReason) {
         {"09", Rules(), "'9' is not an octal digit"},
         {"0x12g4", Rules(), "'g' is not a hexadecimal digit"},
         {"12ab", Rules(), "'2' is not a binary digit"},
-        {"0x1\x01" "2", Rules(), "has a character that is not a hexadecimal digit"},
+        {"0x1\x01"
+         "2",
+         Rules(), "has a character that is not a hexadecimal digit"},
         {"1F", Rules(), Unknown},
         {"0x", Rules(), "has no digits"},
         {"-", Rules(), "has no digits"},
