@@ -35,7 +35,12 @@ for expected in \
   ./usr/share/icons/hicolor/48x48/apps/tarnwick.png \
   ./usr/share/icons/hicolor/256x256/apps/tarnwick.png \
   ./usr/share/icons/hicolor/scalable/apps/tarnwick.svg \
-  ./usr/share/doc/tarnwick/copyright ./usr/share/doc/tarnwick/changelog.gz; do
+  ./usr/share/doc/tarnwick/copyright ./usr/share/doc/tarnwick/changelog.gz \
+  ./usr/share/bash-completion/completions/tarnwick \
+  ./usr/share/bash-completion/completions/tarnwick-conv \
+  ./usr/share/zsh/vendor-completions/_tarnwick ./usr/share/zsh/vendor-completions/_tarnwick-conv \
+  ./usr/share/fish/vendor_completions.d/tarnwick.fish \
+  ./usr/share/fish/vendor_completions.d/tarnwick-conv.fish; do
   printf '%s\n' "$files" | grep -qx "$expected" || fail "the package lacks $expected"
 done
 printf '%s\n' "$files" | grep -v -e '^\./usr/' -e '^\./$' && fail "files outside /usr"
