@@ -86,8 +86,11 @@ void Run(QApplication& app) {
     });
 
     LoadSettings(window, autosave.Location());
+    // Nothing is written until the state differs from the file's: a value from the command
+    // line does, and reaches the disk soon; a first start, or a file that lacks keys, waits
+    // for a change or the close.
+    autosave.RememberLoadedState();
     ApplyCommandLineParameters(window, CommandLineParameters(QCoreApplication::arguments()));
-    // A value from the command line, or a file that lacks keys, reaches the disk soon.
     autosave.Schedule();
     window.show();
     app.exec();

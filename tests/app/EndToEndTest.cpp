@@ -356,7 +356,17 @@ TEST_F(EndToEndTest, AChangeIsSavedWithoutACloseAndSurvivesAKill) {
 
 TEST_F(EndToEndTest, AnIdleWindowNeverTouchesItsFile) {
     const InstalledCopy copy(dir_.path());
-    // A first run leaves a complete file, as every later start finds it.
+    // The very first start changes nothing: no file until the close, which writes it whole.
+    QProcess fresh;
+    copy.Start(fresh, {});
+    QThread::msleep(2500); // more than twice the autosave's delay
+    EXPECT_FALSE(QFile::exists(copy.BesideIni())) << "written although nothing changed";
+    ::kill(static_cast<pid_t>(fresh.processId()), SIGTERM);
+    ExpectCleanExit(fresh);
+    EXPECT_TRUE(HasAllKeys(ParseFile(copy.BesideIni())));
+    ASSERT_TRUE(QFile::remove(copy.BesideIni()));
+
+    // A first run with a value leaves a complete file, as every later start finds it.
     QProcess first;
     copy.Start(first, {"7"});
     ::kill(static_cast<pid_t>(first.processId()), SIGTERM);
