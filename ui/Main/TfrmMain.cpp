@@ -227,9 +227,11 @@ void TfrmMain::shpMouseLeave() {
 // Moves the window into or out of the top-most layer without re-creating it: the
 // controls keep their state (setWindowFlag would hide and re-create the window).
 void TfrmMain::chk_topClick() {
-    if (!placesItself_) {
+    if (!keepsAbove_ && chk_top->isChecked()) {
+        // The desktop decides what stays on top; the choice waits for one that can.
+        stayOnTopWanted_ = true;
         const QSignalBlocker quiet(chk_top);
-        chk_top->setChecked(false); // the window system decides what stays on top
+        chk_top->setChecked(false);
     }
     Qt::WindowFlags flags = windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, chk_top->isChecked());
