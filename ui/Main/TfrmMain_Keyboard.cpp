@@ -321,8 +321,17 @@ void TfrmMain::FormKeyDown(int key, ShiftState shift) {
 
 void TfrmMain::FormKeyPress(char key) {
     const auto c = static_cast<unsigned char>(key);
+    const int refreshesBefore = valueRefreshes_;
     if (!EnterDigitOfBase(CalcState.KeyboardBase, c)) {
         RunOperatorCharacter(*this, c);
+        return;
+    }
+    // A digit that does not fit leaves X alone, without a refresh; it is not passed over
+    // in silence.
+    if (valueRefreshes_ == refreshesBefore) {
+        AnnounceLater(QStringLiteral("Does not fit"));
+    } else {
+        EchoedDigitLater();
     }
 }
 
