@@ -19,4 +19,5 @@ void SpokenLine::Say(const QString& line, bool heard) {
     selected_ = heard;
     QAccessibleTextInsertEvent inserted(edit_, 0, line);
     QAccessible::updateAccessibility(&inserted);
+    emit Said(line, heard);
 }

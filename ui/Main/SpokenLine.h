@@ -34,6 +34,11 @@ public:
     // Keeps the line but no longer reports it as selected.
     void Unselect() { selected_ = false; }
 
+signals:
+    // After the insertion is reported; `heard` as given to Say.
+    void Said(const QString& line, bool heard);
+
+public:
     QString Name() const { return name_; }
     QString Description() const { return description_; }
     QString Text() const { return text_; }

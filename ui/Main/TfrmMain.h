@@ -267,8 +267,8 @@ private:
     SpokenLine* spokenLine_ = nullptr;
     QStringList pendingNotes_;
     bool noteNamesBase_ = false;
-    bool keyEchoed_ = false;
     bool lineOwed_ = false;  // a line to say once the window has the keyboard again
     int valueRefreshes_ = 0; // counts RefreshValueViews, to tell a refused digit
+    int echoedRefresh_ = -1; // valueRefreshes_ after the last typed digit
     qreal facesRatio_ = 1;   // the device pixel ratio the controls' faces were chosen for
 };

@@ -176,6 +176,9 @@ void TfrmMain::RefreshAccessibleTexts() {
         SetDescription(row.edit, row.isBase ? QString::fromLatin1(KeyboardBaseNote) : QString());
     }
 
+    spokenLine_->SetName(
+        QStringLiteral("X ") +
+        QString::fromStdString(SpeakValue(CalcState.X(), CalcState.KeyboardBase).Full()));
     spokenLine_->SetDescription(KeyboardInputNote(base));
     AnnounceXLater();
 }
@@ -211,14 +214,13 @@ void TfrmMain::AnnounceLater(const QString& note, bool namesBase) {
 
 // The digit a key typed is read out by the screen reader's key echo already.
 void TfrmMain::EchoedDigitLater() {
-    keyEchoed_ = true;
+    echoedRefresh_ = valueRefreshes_;
     AnnounceXLater();
 }
 
 void TfrmMain::AnnounceX() {
     const SpokenValue x = SpeakValue(CalcState.X(), CalcState.KeyboardBase);
     const QString full = QString::fromStdString(x.Full());
-    spokenLine_->SetName(QStringLiteral("X ") + full);
 
     QString line = full;
     if (!pendingNotes_.isEmpty()) {
@@ -227,10 +229,12 @@ void TfrmMain::AnnounceX() {
                (noteNamesBase_ ? QString::fromStdString(x.Digits) : full);
     }
     const bool news = !pendingNotes_.isEmpty() || line != spokenLine_->Text();
-    const bool heard = isVisible() && (!pendingNotes_.isEmpty() || !keyEchoed_);
+    // Quiet only when nothing changed X after the typed digit (keys may come in a burst).
+    const bool echoed = echoedRefresh_ == valueRefreshes_;
+    const bool heard = isVisible() && (!pendingNotes_.isEmpty() || !echoed);
     pendingNotes_.clear();
     noteNamesBase_ = false;
-    keyEchoed_ = false;
+    echoedRefresh_ = -1;
     if (!news) {
         return;
     }
