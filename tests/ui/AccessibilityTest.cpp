@@ -295,6 +295,21 @@ private slots:
         QTRY_COMPARE(Observe(control), after);
     }
 
+    // A review of the screen reads a group's caption where it is drawn, on the line of the
+    // controls beside it.
+    void groupCaptionIsTextAtItsPlace() {
+        window_->SelectKeyboardBase(BaseHex);
+        QAccessibleTextInterface* caption = Accessible(QStringLiteral("grp_hex"))->textInterface();
+        QVERIFY(caption != nullptr);
+        QCOMPARE(caption->text(0, -1), QStringLiteral("Hexadecimal *"));
+        const QRect group = Accessible(QStringLiteral("grp_hex"))->rect();
+        const QRect first = caption->characterRect(0);
+        const QRect last = caption->characterRect(caption->characterCount() - 1);
+        QVERIFY(group.contains(first) && group.contains(last));
+        QVERIFY(first.left() < last.left());
+        QVERIFY(last.bottom() < group.top() + 20); // the caption line, not the group's middle
+    }
+
     // The clipboard channel is never shown and carries nothing for a reader.
     void hiddenClipboardChannelIsNotInTheTree() {
         QAccessibleInterface* frame = Accessible(QStringLiteral("frmMain"));

@@ -5,6 +5,7 @@
 
 #include "CellAccessible.h"
 #include "Formatting.h"
+#include "GroupAccessible.h"
 #include "ShapeCell.h"
 #include "SpokenForm.h"
 #include "SpokenLine.h"
@@ -77,14 +78,18 @@ QString BaseName(int base) {
 }
 
 // The window reports itself as a frame without the clipboard channel edt_paste; the cells
-// as check boxes; the input edit with its spoken line; the plain panels that hold cells as
-// panels (a frame in AT-SPI is a top-level window).
+// as check boxes; the groups with their captions as text; the input edit with its spoken
+// line; the plain panels that hold cells as panels (a frame in AT-SPI is a top-level
+// window).
 QAccessibleInterface* CreateAccessible(const QString&, QObject* object) {
     if (auto* cell = qobject_cast<ShapeCell*>(object)) {
         return new CellAccessible(cell);
     }
     if (auto* window = qobject_cast<TfrmMain*>(object)) {
         return new WindowAccessible(window, {QStringLiteral("edt_paste")});
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(object)) {
+        return new GroupAccessible(group);
     }
     if (SpokenLine::Of(object) != nullptr) {
         return new SpokenLineAccessible(static_cast<QWidget*>(object));
