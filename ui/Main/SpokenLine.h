@@ -4,8 +4,10 @@
 // through SpokenLineAccessible.
 //
 // Orca speaks a new text in the focused edit only when it sees a cause for it: a Ctrl
-// command, or an insertion that is selected. A line meant to be heard is therefore
-// reported as selected; a quiet one (the digit a key echo has already read out) is not.
+// command, or an insertion that is selected. The reader learns of a key later than the
+// window does, so even after a Ctrl command it often sees no command yet; a line meant to
+// be heard is therefore always reported as selected, a quiet one (the digit a key echo
+// has already read out) never.
 // Name and description change without a change event: the Qt 6.4 bridge sends those
 // events in a form Orca 43 fails on, and stops reading the edit after the first one.
 #pragma once

@@ -169,13 +169,11 @@ public:
     // state: the panels, the keyboard base, the sign button and X read out from edt_null.
     void RefreshAccessibleTexts();
     // What the screen reader says next, once the current event is handled: the notes of
-    // what changed besides X ("Signed off", "Copied 0x7F"), then X in the keyboard base.
+    // what changed besides X ("Signed off", "Copied 0x0000007F"), then X in the keyboard base.
     // `namesBase`: the note names the keyboard base, so X follows as digits alone.
     void AnnounceLater(const QString& note, bool namesBase = false);
     // The change of X that comes is a typed digit, which the key echo has read already.
     void EchoedDigitLater();
-    // The last line handed to the screen reader.
-    QString SpokenText() const;
     // The Menu key or Shift+F10 opens the keyboard base's popup menu, with Ctrl the bit
     // numbering menu. False when the key is none of these.
     bool OpenPopupMenuByKey(int key, ShiftState shift);

@@ -280,10 +280,6 @@ bool TfrmMain::HasKeyboard() const {
            QApplication::activePopupWidget() == nullptr;
 }
 
-QString TfrmMain::SpokenText() const {
-    return spokenLine_->Text();
-}
-
 QString TfrmMain::OnOffNote(const QCheckBox* box) {
     return box->text() + (box->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off"));
 }
