@@ -338,7 +338,9 @@ private slots:
                            ? action->objectName() + QLatin1Char('=') + caption
                            : action->objectName());
             QVERIFY(action->isEnabled());
-            QVERIFY(!action->isCheckable());
+            // Only the bit numbering menu marks a choice: the scheme in use.
+            QCOMPARE(action->isCheckable(),
+                     menu == QLatin1String("pm_label") && !action->isSeparator());
             QVERIFY(action->shortcut().isEmpty());
         }
         QCOMPARE(actual, items);

@@ -70,6 +70,11 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     ConnectClipboardMenus();
     InstallKeyPreview();
     InstallDesktopHabits();
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (focused != nullptr && focused == windowHandle()) {
+            ReportFocusLater();
+        }
+    });
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state == Qt::ApplicationActive) {
@@ -233,6 +238,7 @@ void TfrmMain::chk_topClick() {
         const QSignalBlocker quiet(chk_top);
         chk_top->setChecked(false);
     }
+    AnnounceLater(OnOffNote(chk_top));
     Qt::WindowFlags flags = windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, chk_top->isChecked());
     if (flags == windowFlags()) {

@@ -4,6 +4,7 @@
 #include "CalcState.h"
 #include "VirtualKeys.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -18,6 +19,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class ShapeCell;
+class SpokenLine;
 
 class TfrmMain : public QWidget, public ViewHook {
     Q_OBJECT
@@ -41,6 +43,7 @@ public:
     void PaintOctCell(int bitNumber, bool bit);
     void SelectKeyboardBase(int code);
     void SetBitNumScheme(int scheme);
+    QAction* BitNumberingItem(int scheme) const; // the pm_label item of a scheme 0 to 7
     bool IsBinaryView() const;
     bool IsHexPanel() const;
     void SetEditAlignment(QLineEdit* edit, int alignment); // 1 centred, 2 right
@@ -175,6 +178,12 @@ public:
     // Assistive tools (TfrmMain_Accessible.cpp). Names and descriptions that follow the
     // state: the panels, the keyboard base, the sign button and X read out from edt_null.
     void RefreshAccessibleTexts();
+    // What the screen reader says next, once the current event is handled: the notes of
+    // what changed besides X ("Signed off", "Copied 0x0000007F"), then X in the keyboard base.
+    // `namesBase`: the note names the keyboard base, so X follows as digits alone.
+    void AnnounceLater(const QString& note, bool namesBase = false);
+    // The change of X that comes is a typed digit, which the key echo has read already.
+    void EchoedDigitLater();
     // The Menu key or Shift+F10 opens the keyboard base's popup menu, with Ctrl the bit
     // numbering menu. False when the key is none of these.
     bool OpenPopupMenuByKey(int key, ShiftState shift);
@@ -231,13 +240,20 @@ private:
     void ConnectClipboardMenus(); // TfrmMain_Clipboard.cpp; called once the menus exist
     void InstallDesktopHabits();  // TfrmMain_Desktop.cpp; called after the other handlers
     QAction* MenuItem(const char* name) const;
-    static void InstallAccessibleFactory(); // TfrmMain_Accessible.cpp
-    void NameControlsForAssistiveTools();   // TfrmMain_Accessible.cpp
-    QString KeyboardBaseText() const;       // X as the keyboard base's view shows it
-    // Names edt_null after X once the current event is handled; AnnounceX at once.
+    static void InstallAccessibleFactory();     // TfrmMain_Accessible.cpp
+    void NameControlsForAssistiveTools();       // TfrmMain_Accessible.cpp
+    static QString KeyboardInputNote(int base); // "Keyboard input in Hexadecimal"
+    // Hands the line of X and the pending notes to edt_null's spoken line once the current
+    // event is handled; AnnounceX at once.
     void AnnounceXLater();
     void AnnounceX();
-    void NameBitCells(int scheme); // scheme 0 to 7, as SetBitNumScheme passes it
+    void PopupFromKeyboard(QMenu* menu, const QPoint& at);
+    // Tells assistive tools again that edt_null has the focus, once the window has the
+    // keyboard again (after a popup menu, for one).
+    void ReportFocusLater();
+    bool HasKeyboard() const;                       // no popup menu or other window has the keys
+    void NameBitCells(int scheme);                  // scheme 0 to 7, as SetBitNumScheme passes it
+    static QString OnOffNote(const QCheckBox* box); // "Signed on"
 
     // Construction steps and lookups of TfrmMain.cpp.
     void FindControls();
@@ -259,5 +275,11 @@ private:
     bool stayOnTopWanted_ = false; // the choice kept while the desktop cannot honour it
     bool pasteFromSelection_ = false;
     bool announcePending_ = false;
-    qreal facesRatio_ = 1; // the device pixel ratio the controls' faces were chosen for
+    SpokenLine* spokenLine_ = nullptr;
+    QStringList pendingNotes_;
+    bool noteNamesBase_ = false;
+    bool lineOwed_ = false;  // a line to say once the window has the keyboard again
+    int valueRefreshes_ = 0; // counts RefreshValueViews, to tell a refused digit
+    int echoedRefresh_ = -1; // valueRefreshes_ after the last typed digit
+    qreal facesRatio_ = 1;   // the device pixel ratio the controls' faces were chosen for
 };

@@ -1,22 +1,28 @@
 // What a screen reader finds in the main window: a name for every control, the keyboard
-// base, the cells as check boxes, X read out after every key, and the popup menus by key.
-// None of it shows on screen.
+// base, the cells as check boxes, X and every change of the views read out, and the popup
+// menus by key. None of it shows on screen.
 #include "TfrmMain.h"
 
 #include "CellAccessible.h"
 #include "Formatting.h"
+#include "GroupAccessible.h"
 #include "ShapeCell.h"
+#include "SpokenForm.h"
+#include "SpokenLine.h"
+#include "SpokenLineAccessible.h"
+#include "WindowAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-
-#include <iterator>
 
 namespace {
 
@@ -28,7 +34,7 @@ const EditName EditNames[] = {
     {"edt_ch0", "Character 1"},   {"edt_ch1", "Character 2"},   {"edt_ch2", "Character 3"},
     {"edt_ch3", "Character 4"},   {"edt_oct", "Octal"},         {"edt_hex", "Hexadecimal"},
     {"edt_dec", "Decimal"},       {"edt_stack0", "Register X"}, {"edt_stack1", "Register Y"},
-    {"edt_stack2", "Register Z"}, {"edt_stack3", "Register T"}, {"edt_paste", "Clipboard"},
+    {"edt_stack2", "Register Z"}, {"edt_stack3", "Register T"},
 };
 
 // The permission cells by bit number, shp_oct8 first.
@@ -39,10 +45,6 @@ const char* const PermissionNames[] = {
 
 const char* const KeyboardBaseNote = "Keyboard base: typing goes here, Shift+F10 opens its menu";
 const char* const RulerNote = "Ctrl+Shift+F10 selects how the bits are numbered";
-
-// The items of pm_label by the scheme each selects.
-const char* const SchemeItems[] = {"mni_lb_31_0", "mni_lb_0_31", "mni_lb_15_0",  "mni_lb_0_15",
-                                   "mni_lb_7_0",  "mni_lb_0_7",  "mni_lb_63_32", "mni_lb_32_63"};
 
 // Only real changes: a change event for an unchanged text would make a screen reader
 // read it again.
@@ -75,13 +77,25 @@ QString BaseName(int base) {
     }
 }
 
-// The window reports itself as a frame; the cells as check boxes.
+// The window reports itself as a frame without the clipboard channel edt_paste; the cells
+// as check boxes; the groups with their captions as text; the input edit with its spoken
+// line; the plain panels that hold cells as panels (a frame in AT-SPI is a top-level
+// window).
 QAccessibleInterface* CreateAccessible(const QString&, QObject* object) {
     if (auto* cell = qobject_cast<ShapeCell*>(object)) {
         return new CellAccessible(cell);
     }
     if (auto* window = qobject_cast<TfrmMain*>(object)) {
-        return new QAccessibleWidget(window, QAccessible::Window);
+        return new WindowAccessible(window, {QStringLiteral("edt_paste")});
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(object)) {
+        return new GroupAccessible(group);
+    }
+    if (SpokenLine::Of(object) != nullptr) {
+        return new SpokenLineAccessible(static_cast<QWidget*>(object));
+    }
+    if (object->metaObject() == &QFrame::staticMetaObject) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
     }
     return nullptr;
 }
@@ -109,6 +123,14 @@ void TfrmMain::NameControlsForAssistiveTools() {
         }
     }
     SetDescription(lbl_rule, QString::fromLatin1(RulerNote));
+
+    spokenLine_ = new SpokenLine(edt_null);
+    // An interface asked for while the edit was being made (a state change event) is the
+    // plain edit's; drop it so that the next request finds the spoken line.
+    QAccessibleInterface* input = QAccessible::queryAccessibleInterface(edt_null);
+    if (input != nullptr && dynamic_cast<SpokenLineAccessible*>(input) == nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(input));
+    }
     RefreshAccessibleTexts();
     AnnounceX();
 }
@@ -124,21 +146,20 @@ void TfrmMain::RefreshAccessibleTexts() {
         IsBinaryView() ? QStringLiteral("Binary") : QStringLiteral("IP Address");
     SetName(edt_bin, binaryPanel);
 
-    // The groups carry their plain names; the " *" of a caption becomes a description.
+    // The groups are named by their captions, so the " *" of the keyboard base is heard
+    // as it is seen; the description says what it means.
     const int base = CalcState.KeyboardBase;
     const bool inBinaryPanel = base == BaseBin || base == BaseIp || base == BaseChar;
     const struct {
         QGroupBox* group;
-        QString name;
         bool holdsBase;
     } groups[] = {
-        {grp_bitmap, binaryPanel, inBinaryPanel},
-        {grp_oct, QStringLiteral("Octal"), base == BaseOct},
-        {grp_hex, QStringLiteral("Hexadecimal"), base == BaseHex},
-        {grp_dec, QStringLiteral("Decimal"), base == BaseDec},
+        {grp_bitmap, inBinaryPanel},
+        {grp_oct, base == BaseOct},
+        {grp_hex, base == BaseHex},
+        {grp_dec, base == BaseDec},
     };
     for (const auto& row : groups) {
-        SetName(row.group, row.name);
         SetDescription(row.group,
                        row.holdsBase ? QString::fromLatin1(KeyboardBaseNote) : QString());
     }
@@ -160,14 +181,17 @@ void TfrmMain::RefreshAccessibleTexts() {
         SetDescription(row.edit, row.isBase ? QString::fromLatin1(KeyboardBaseNote) : QString());
     }
 
-    SetDescription(edt_null, QStringLiteral("Keyboard input in %1").arg(BaseName(base)));
+    spokenLine_->SetName(
+        QStringLiteral("X ") +
+        QString::fromStdString(SpeakValue(CalcState.X(), CalcState.KeyboardBase).Full()));
+    spokenLine_->SetDescription(KeyboardInputNote(base));
     AnnounceXLater();
 }
 
-// The focus stays on edt_null, so a screen reader reads out each change of its name: the
-// new X as the keyboard base shows it. One key may refresh the views more than once (an
-// entry that clears X first, then sets it); the name follows once the key is handled, so
-// only the result is read.
+// The focus stays on edt_null, so a screen reader reads out each new line of its text: X
+// in the keyboard base, after the notes of what else changed. One key may refresh the
+// views more than once (an entry that clears X first, then sets it) and change several
+// things; the line follows once the key is handled, so it is read once, with the result.
 void TfrmMain::AnnounceXLater() {
     if (announcePending_) {
         return;
@@ -182,39 +206,99 @@ void TfrmMain::AnnounceXLater() {
         Qt::QueuedConnection);
 }
 
-void TfrmMain::AnnounceX() {
-    SetName(edt_null, QStringLiteral("X %1").arg(KeyboardBaseText()));
+// Notes wait for the line of X; before the window is shown nothing is said (the settings
+// and the command line set it up).
+void TfrmMain::AnnounceLater(const QString& note, bool namesBase) {
+    if (!isVisible()) {
+        return;
+    }
+    pendingNotes_.append(note);
+    noteNamesBase_ = namesBase;
+    AnnounceXLater();
 }
 
-QString TfrmMain::KeyboardBaseText() const {
-    switch (CalcState.KeyboardBase) {
-    case BaseBin:
-        return edt_bin->text();
-    case BaseIp:
-        return QString::fromStdString(FormatIpDotted(CalcState.X()));
-    case BaseOct:
-        return edt_oct->text();
-    case BaseHex:
-        return edt_hex->text();
-    case BaseChar:
-        return edt_ch0->text() + edt_ch1->text() + edt_ch2->text() + edt_ch3->text();
-    default:
-        return edt_dec->text();
+// The digit a key typed is read out by the screen reader's key echo already.
+void TfrmMain::EchoedDigitLater() {
+    echoedRefresh_ = valueRefreshes_;
+    AnnounceXLater();
+}
+
+void TfrmMain::AnnounceX() {
+    const SpokenValue x = SpeakValue(CalcState.X(), CalcState.KeyboardBase);
+    const QString full = QString::fromStdString(x.Full());
+
+    QString line = full;
+    if (!pendingNotes_.isEmpty()) {
+        // A note that names the base is followed by X's digits alone.
+        line = pendingNotes_.join(QStringLiteral(", ")) + QStringLiteral(", ") +
+               (noteNamesBase_ ? QString::fromStdString(x.Digits) : full);
     }
+    const bool news = !pendingNotes_.isEmpty() || line != spokenLine_->Text();
+    // Quiet only when nothing changed X after the typed digit (keys may come in a burst).
+    const bool echoed = echoedRefresh_ == valueRefreshes_;
+    const bool heard = isVisible() && (!pendingNotes_.isEmpty() || !echoed);
+    pendingNotes_.clear();
+    noteNamesBase_ = false;
+    echoedRefresh_ = -1;
+    if (!news) {
+        return;
+    }
+    if (HasKeyboard()) {
+        spokenLine_->Say(line, heard);
+    } else {
+        spokenLine_->Keep(line);
+        lineOwed_ = heard;
+    }
+}
+
+// While a popup menu or a message box has the keyboard, the screen reader follows that
+// window, and a line said meanwhile is lost. When the window has the keys again, Qt
+// reports no focus change (edt_null never lost the focus) and the reader stays on the
+// frame. So the line kept meanwhile is said now; without one, the focus is reported
+// again, so that the reader returns to the edit and reads it.
+void TfrmMain::ReportFocusLater() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!HasKeyboard() || !edt_null->hasFocus()) {
+                return;
+            }
+            if (lineOwed_) {
+                lineOwed_ = false;
+                spokenLine_->Say(spokenLine_->Text(), true);
+                return;
+            }
+            spokenLine_->Unselect(); // read as the edit's text, not as "selected"
+            QAccessibleEvent focused(edt_null, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+        },
+        Qt::QueuedConnection);
+}
+
+bool TfrmMain::HasKeyboard() const {
+    return QGuiApplication::focusWindow() == windowHandle() &&
+           QApplication::activePopupWidget() == nullptr;
+}
+
+QString TfrmMain::OnOffNote(const QCheckBox* box) {
+    return box->text() + (box->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off"));
+}
+
+QString TfrmMain::KeyboardInputNote(int base) {
+    return QStringLiteral("Keyboard input in %1").arg(BaseName(base));
 }
 
 void TfrmMain::NameBitCells(int scheme) {
-    if (scheme < 0 || scheme >= static_cast<int>(std::size(SchemeItems))) {
-        scheme = 0;
-    }
     QWidget* bitPanel = lbl_rule->parentWidget();
     for (int k = 1; k <= 32; ++k) {
         auto* cell = bitPanel->findChild<ShapeCell*>(QStringLiteral("shp%1").arg(k),
                                                      Qt::FindDirectChildrenOnly);
         SetName(cell, QStringLiteral("Bit %1").arg(BitNumber(scheme, k)));
     }
-    SetName(lbl_rule,
-            QStringLiteral("Bit numbering %1").arg(MenuItem(SchemeItems[scheme])->text()));
+    const QString numbering =
+        QStringLiteral("Bit numbering %1").arg(BitNumberingItem(scheme)->text());
+    SetName(lbl_rule, numbering);
+    AnnounceLater(numbering);
 }
 
 bool TfrmMain::OpenPopupMenuByKey(int key, ShiftState shift) {
@@ -254,9 +338,22 @@ void TfrmMain::OpenKeyboardBaseMenu() {
     default:
         break;
     }
-    menu->popup(view->mapToGlobal(QPoint(0, view->height())));
+    PopupFromKeyboard(menu, view->mapToGlobal(QPoint(0, view->height())));
 }
 
 void TfrmMain::OpenBitNumberingMenu() {
-    pm_label->popup(lbl_rule->mapToGlobal(QPoint(0, lbl_rule->height())));
+    PopupFromKeyboard(pm_label, lbl_rule->mapToGlobal(QPoint(0, lbl_rule->height())));
+}
+
+// A menu opened by a key starts on its first item, as a menu bar's menus do: the screen
+// reader reads that item at once, and Up, Down and Enter work from there.
+void TfrmMain::PopupFromKeyboard(QMenu* menu, const QPoint& at) {
+    menu->popup(at);
+    const QList<QAction*> items = menu->actions();
+    for (QAction* item : items) {
+        if (!item->isSeparator() && item->isEnabled() && item->isVisible()) {
+            menu->setActiveAction(item);
+            break;
+        }
+    }
 }

@@ -120,7 +120,9 @@ void TfrmMain::ConnectClipboardMenus() {
 // The clipboard is reached directly rather than through the hidden edit edt_paste: a line
 // edit would cut a long text at its maximum length and lay out every character of it.
 void TfrmMain::CopyText(const std::string& text) {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    const QString copied = QString::fromStdString(text);
+    QGuiApplication::clipboard()->setText(copied);
+    AnnounceLater(QStringLiteral("Copied ") + copied);
 }
 
 void TfrmMain::PasteAs(int base) {

@@ -334,10 +334,18 @@ void TfrmMain::FormKeyDown(int key, ShiftState shift) {
 
 void TfrmMain::FormKeyPress(char key) {
     const auto c = static_cast<unsigned char>(key);
-    if (EnterDigitOfBase(CalcState.KeyboardBase, c)) {
-        NoteTyping();
-    } else {
+    const int refreshesBefore = valueRefreshes_;
+    if (!EnterDigitOfBase(CalcState.KeyboardBase, c)) {
         RunOperatorCharacter(*this, c);
+        return;
+    }
+    NoteTyping();
+    // A digit that does not fit leaves X alone, without a refresh; it is not passed over
+    // in silence.
+    if (valueRefreshes_ == refreshesBefore) {
+        AnnounceLater(QStringLiteral("Does not fit"));
+    } else {
+        EchoedDigitLater();
     }
 }
 

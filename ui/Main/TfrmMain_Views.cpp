@@ -8,12 +8,15 @@
 #include "TfrmMain_Layout.h"
 #include "UndoRecorder.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+
+#include <iterator>
 
 namespace {
 
@@ -25,6 +28,15 @@ QColor CellBrush(bool bit) {
     return bit ? QColor(Qt::black) : QColor(Qt::white);
 }
 
+// Qt reports every setText to assistive tools as a removal and an insertion, even of the
+// same text; each key would flood a screen reader with a dozen unchanged views.
+void Show(QLineEdit* edit, const std::string& text) {
+    const QString shown = Text(text);
+    if (edit->text() != shown) {
+        edit->setText(shown);
+    }
+}
+
 bool BitOf(Word v, int n) {
     return ((v >> n) & 1U) != 0;
 }
@@ -34,6 +46,10 @@ bool BitOf(Word v, int n) {
 template <typename T> T* NamedIn(const QWidget* container, const QString& name) {
     return container->findChild<T*>(name, Qt::FindDirectChildrenOnly);
 }
+
+// The items of pm_label by the scheme each selects.
+const char* const SchemeItems[] = {"mni_lb_31_0", "mni_lb_0_31", "mni_lb_15_0",  "mni_lb_0_15",
+                                   "mni_lb_7_0",  "mni_lb_0_7",  "mni_lb_63_32", "mni_lb_32_63"};
 
 } // namespace
 
@@ -70,8 +86,13 @@ void TfrmMain::ConnectViewHandlers() {
         {"mni_lb_63_32", &TfrmMain::mni_lb_63_32Click},
         {"mni_lb_32_63", &TfrmMain::mni_lb_32_63Click},
     };
+    // The menu marks the numbering in use.
+    auto* schemes = new QActionGroup(this);
     for (const auto& [name, handler] : schemeItems) {
-        connect(MenuItem(name), &QAction::triggered, this, handler);
+        QAction* item = MenuItem(name);
+        item->setCheckable(true);
+        schemes->addAction(item);
+        connect(item, &QAction::triggered, this, handler);
     }
 
     QWidget* bitPanel = lbl_rule->parentWidget();
@@ -92,16 +113,17 @@ void TfrmMain::RefreshStackView() {
     for (int n = 0; n < 4; ++n) {
         auto* edit = NamedIn<QLineEdit>(grp_rpn, QStringLiteral("edt_stack%1").arg(n));
         const Word value = CalcState.Reg[static_cast<std::size_t>(n)];
-        edit->setText(Text(CalcState.HexView ? FormatHexGrouped(value) : FormatDecGrouped(value)));
+        Show(edit, CalcState.HexView ? FormatHexGrouped(value) : FormatDecGrouped(value));
     }
 }
 
 void TfrmMain::RefreshValueViews(Word x) {
     undoRecorder_->NoteChange();
+    ++valueRefreshes_;
     ShowBitsAndChars(x);
     ShowOctal(x);
-    edt_hex->setText(Text(FormatHexGrouped(x)));
-    edt_dec->setText(Text(FormatDecGrouped(x)));
+    Show(edt_hex, FormatHexGrouped(x));
+    Show(edt_dec, FormatDecGrouped(x));
     RefreshAccessibleTexts();
 }
 
@@ -109,15 +131,15 @@ void TfrmMain::ShowBitsAndChars(Word v) {
     for (int i = 0; i < 32; ++i) {
         PaintBitCell(i, BitOf(v, 31 - i));
     }
-    edt_ch0->setText(Text(CharOfByte((v >> 24) & 0xFFU)));
-    edt_ch1->setText(Text(CharOfByte((v >> 16) & 0xFFU)));
-    edt_ch2->setText(Text(CharOfByte((v >> 8) & 0xFFU)));
-    edt_ch3->setText(Text(CharOfByte(v & 0xFFU)));
-    edt_bin->setText(Text(IsBinaryView() ? FormatBinary(v, " ") : FormatIpLine(v)));
+    Show(edt_ch0, CharOfByte((v >> 24) & 0xFFU));
+    Show(edt_ch1, CharOfByte((v >> 16) & 0xFFU));
+    Show(edt_ch2, CharOfByte((v >> 8) & 0xFFU));
+    Show(edt_ch3, CharOfByte(v & 0xFFU));
+    Show(edt_bin, IsBinaryView() ? FormatBinary(v, " ") : FormatIpLine(v));
 }
 
 void TfrmMain::ShowOctal(Word v) {
-    edt_oct->setText(Text(FormatOctalGrouped(v)));
+    Show(edt_oct, FormatOctalGrouped(v));
     for (int n = 0; n <= 8; ++n) {
         PaintOctCell(n, BitOf(v, n));
     }
@@ -204,6 +226,7 @@ void TfrmMain::SelectKeyboardBase(int code) {
         break;
     }
     CalcState.KeyboardBase = code;
+    AnnounceLater(KeyboardInputNote(code), true);
     RefreshAccessibleTexts();
 }
 
@@ -213,12 +236,20 @@ void TfrmMain::SetBitNumScheme(int scheme) {
     }
     lbl_rule->setText(Text(RulerText(scheme)));
     CalcState.BitNumScheme = scheme;
+    BitNumberingItem(scheme)->setChecked(true);
     QWidget* bitPanel = lbl_rule->parentWidget();
     for (int k = 1; k <= 32; ++k) {
         auto* cell = NamedIn<ShapeCell>(bitPanel, QStringLiteral("shp%1").arg(k));
         cell->setToolTip(Text(BitCellHint(scheme, k)));
     }
     NameBitCells(scheme);
+}
+
+QAction* TfrmMain::BitNumberingItem(int scheme) const {
+    if (scheme < 0 || scheme >= static_cast<int>(std::size(SchemeItems))) {
+        scheme = 0;
+    }
+    return MenuItem(SchemeItems[scheme]);
 }
 
 bool TfrmMain::IsBinaryView() const {
@@ -272,6 +303,8 @@ void TfrmMain::edt_binDblClick() {
 }
 
 void TfrmMain::btn_to_octClick() {
+    AnnounceLater(IsHexPanel() ? QStringLiteral("Showing Octal")
+                               : QStringLiteral("Showing Hexadecimal"));
     if (IsHexPanel()) {
         btn_to_oct->setText(QStringLiteral("Hex"));
         btn_to_oct->setToolTip(QStringLiteral("Switch to Hexadecimal"));
@@ -293,6 +326,8 @@ void TfrmMain::btn_to_octClick() {
 }
 
 void TfrmMain::btn_to_ipClick() {
+    AnnounceLater(IsBinaryView() ? QStringLiteral("Showing IP Address")
+                                 : QStringLiteral("Showing Binary"));
     if (IsBinaryView()) {
         btn_to_ip->setText(QStringLiteral("Bin"));
         btn_to_ip->setToolTip(QStringLiteral("Switch to Binary"));
@@ -318,6 +353,7 @@ void TfrmMain::btn_to_ipClick() {
 
 void TfrmMain::chk_signedClick() {
     CalcState.Signed = chk_signed->isChecked();
+    AnnounceLater(OnOffNote(chk_signed));
     RefreshStackView();
     RefreshValueViews(CalcState.X());
     btn_dec_sign->setText(CalcState.Signed ? QStringLiteral("+/-") : QStringLiteral("2's"));
@@ -327,6 +363,7 @@ void TfrmMain::chk_signedClick() {
 
 void TfrmMain::chk_hexClick() {
     CalcState.HexView = chk_hex->isChecked();
+    AnnounceLater(OnOffNote(chk_hex));
     RefreshStackView();
     ApplyStackAlignment();
 }
