@@ -4,8 +4,10 @@
 #include "CalcState.h"
 #include "VirtualKeys.h"
 
+#include <QHash>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -221,6 +223,13 @@ private:
     void ConnectClipboardMenus(); // TfrmMain_Clipboard.cpp; called once the menus exist
     void InstallDesktopHabits();  // TfrmMain_Desktop.cpp; called after the other handlers
     QAction* MenuItem(const char* name) const;
+    // The window's named controls, cells and menu items, indexed once they all exist: a
+    // search of the window's few hundred objects for each lookup costs more than the
+    // refresh that needs it.
+    void IndexNamedObjects();
+    template <typename T> T* Named(const char* name) const {
+        return qobject_cast<T*>(named_.value(QLatin1String(name)));
+    }
     static void InstallAccessibleFactory(); // TfrmMain_Accessible.cpp
     void NameControlsForAssistiveTools();   // TfrmMain_Accessible.cpp
     QString KeyboardBaseText() const;       // X as the keyboard base's view shows it
@@ -238,6 +247,9 @@ private:
     void FillViewsFromRegisters();
     void FollowScreenRatio();
 
+    QHash<QString, QObject*> named_;
+    std::array<ShapeCell*, 32> bitCells_{};       // shp1..shp32: bit 31 first
+    std::array<ShapeCell*, 9> permissionCells_{}; // shp_oct0..shp_oct8 by bit number
     std::function<void()> closeQueryHandler_;
     class ControlEvents* controlEvents_ = nullptr;
     class WindowStyle* hintStyle_ = nullptr;
