@@ -17,8 +17,8 @@ QIcon WindowIcon(bool scaledScreen) {
         if (bytes.size() != qsizetype{size} * size * 4) {
             continue;
         }
-        const QImage image(reinterpret_cast<const uchar*>(bytes.constData()), size, size,
-                           size * 4, QImage::Format_RGBA8888_Premultiplied);
+        const QImage image(reinterpret_cast<const uchar*>(bytes.constData()), size, size, size * 4,
+                           QImage::Format_RGBA8888_Premultiplied);
         icon.addPixmap(QPixmap::fromImage(image));
     }
     if (scaledScreen) {

@@ -464,8 +464,7 @@ void CreateWindowControls(QWidget* window) {
     // By name, for the parents and cells of later rows: cheaper than searching the window.
     QHash<QString, QWidget*> created;
     for (const ControlRow& row : Controls) {
-        QWidget* parent =
-            row.parent == nullptr ? window : created.value(QLatin1String(row.parent));
+        QWidget* parent = row.parent == nullptr ? window : created.value(QLatin1String(row.parent));
         QWidget* control = CreateControl(row, parent);
         control->setObjectName(QString::fromLatin1(row.name));
         created.insert(control->objectName(), control);
