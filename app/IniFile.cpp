@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "IniValues.h"
+#include "StaleSaveFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,6 +70,7 @@ bool IniFile::Commit(const QString& path) const {
     if (readFailed_ && QFileInfo(path) == QFileInfo(readPath_)) {
         return false;
     }
+    RemoveStaleSaveFiles(path);
     const std::string text = document_.Serialise();
     if (FileHolds(path, text)) {
         return true;

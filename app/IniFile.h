@@ -29,6 +29,7 @@ public:
     // needed. Refuses to replace the file it was read from when that file existed but
     // could not be read, so text it never saw is not thrown away. A file that already holds
     // exactly this text is left alone, so saving an unchanged state never touches the disk.
+    // Each save also removes the stale temporary files of earlier saves killed halfway.
     // False on any failure.
     bool Commit(const QString& path) const;
 

@@ -108,42 +108,50 @@ void LoadSettings(TfrmMain& window, const SettingsLocation& location) {
     }
 }
 
+namespace {
+
+// Every key of the state into ini, in the order of saving.
+void WriteSettings(const TfrmMain& window, IniFile& ini) {
+    // Where the window system places the window itself (Wayland), the place Qt reports is
+    // not the window's: the stored lines stay as they are, for the next session that can
+    // place the window. "Stay On Top" likewise where the desktop cannot keep a window above.
+    if (window.CanStayOnTop()) {
+        ini.WriteBool(K::WindowSection, K::StayOnTop, window.chk_top->isChecked());
+    }
+    if (window.PlacesItself()) {
+        const std::vector<ScreenRect> monitors = DesktopMonitors();
+        const ScreenRect outer = OuterRect(window);
+        const int monitorIndex = std::max(0, MonitorHoldingWindow(monitors, outer));
+        const ScreenRect monitor =
+            monitors.empty() ? ScreenRect{} : monitors[static_cast<std::size_t>(monitorIndex)];
+        ini.WriteInteger(K::WindowSection, K::Monitor, monitorIndex);
+        ini.WriteInteger(K::WindowSection, K::OffsetX,
+                         ToInt(std::int64_t{outer.left} - monitor.left));
+        ini.WriteInteger(K::WindowSection, K::OffsetY,
+                         ToInt(std::int64_t{outer.top} - monitor.top));
+    }
+
+    ini.WriteInteger(K::WindowSection, K::KeyboardBase, CalcState.KeyboardBase);
+    ini.WriteInteger(K::WindowSection, K::BitNumScheme, CalcState.BitNumScheme);
+    ini.WriteBool(K::WindowSection, K::Signed, window.chk_signed->isChecked());
+    ini.WriteBool(K::WindowSection, K::OctPanel, !window.grp_oct->isHidden());
+    ini.WriteBool(K::WindowSection, K::IPAddress, !window.IsBinaryView());
+
+    ini.WriteBool(K::StackSection, K::HexView, window.chk_hex->isChecked());
+    ini.WriteString(K::StackSection, K::RegisterT, FormatIniRegister(CalcState.T()));
+    ini.WriteString(K::StackSection, K::RegisterZ, FormatIniRegister(CalcState.Z()));
+    ini.WriteString(K::StackSection, K::RegisterY, FormatIniRegister(CalcState.Y()));
+    ini.WriteString(K::StackSection, K::RegisterX, FormatIniRegister(CalcState.X()));
+    ini.WriteBool(K::StackSection, K::NeedPush, CalcState.NeedPush);
+    ini.WriteBool(K::StackSection, K::NeedClear, CalcState.NeedClear);
+}
+
+} // namespace
+
 bool SaveSettings(TfrmMain& window, const SettingsLocation& location) {
     try {
         IniFile ini(location.readPath);
-
-        // Where the window system places the window itself (Wayland), the place Qt
-        // reports is not the window's and "Stay On Top" cannot be used: the stored lines
-        // stay as they are, for the next session that can place the window.
-        if (window.PlacesItself()) {
-            ini.WriteBool(K::WindowSection, K::StayOnTop, window.chk_top->isChecked());
-
-            const std::vector<ScreenRect> monitors = DesktopMonitors();
-            const ScreenRect outer = OuterRect(window);
-            const int monitorIndex = std::max(0, MonitorHoldingWindow(monitors, outer));
-            const ScreenRect monitor =
-                monitors.empty() ? ScreenRect{} : monitors[static_cast<std::size_t>(monitorIndex)];
-            ini.WriteInteger(K::WindowSection, K::Monitor, monitorIndex);
-            ini.WriteInteger(K::WindowSection, K::OffsetX,
-                             ToInt(std::int64_t{outer.left} - monitor.left));
-            ini.WriteInteger(K::WindowSection, K::OffsetY,
-                             ToInt(std::int64_t{outer.top} - monitor.top));
-        }
-
-        ini.WriteInteger(K::WindowSection, K::KeyboardBase, CalcState.KeyboardBase);
-        ini.WriteInteger(K::WindowSection, K::BitNumScheme, CalcState.BitNumScheme);
-        ini.WriteBool(K::WindowSection, K::Signed, window.chk_signed->isChecked());
-        ini.WriteBool(K::WindowSection, K::OctPanel, !window.grp_oct->isHidden());
-        ini.WriteBool(K::WindowSection, K::IPAddress, !window.IsBinaryView());
-
-        ini.WriteBool(K::StackSection, K::HexView, window.chk_hex->isChecked());
-        ini.WriteString(K::StackSection, K::RegisterT, FormatIniRegister(CalcState.T()));
-        ini.WriteString(K::StackSection, K::RegisterZ, FormatIniRegister(CalcState.Z()));
-        ini.WriteString(K::StackSection, K::RegisterY, FormatIniRegister(CalcState.Y()));
-        ini.WriteString(K::StackSection, K::RegisterX, FormatIniRegister(CalcState.X()));
-        ini.WriteBool(K::StackSection, K::NeedPush, CalcState.NeedPush);
-        ini.WriteBool(K::StackSection, K::NeedClear, CalcState.NeedClear);
-
+        WriteSettings(window, ini);
         // One atomic replacement for all keys: a crash while saving leaves the previous
         // file whole instead of a mix of old and new keys. A failure is silent.
         return ini.Commit(location.writePath);
@@ -151,4 +159,10 @@ bool SaveSettings(TfrmMain& window, const SettingsLocation& location) {
         // Closing must never be held up by the settings file.
         return false;
     }
+}
+
+std::string SettingsSnapshot(const TfrmMain& window) {
+    IniFile keysAlone{QString()};
+    WriteSettings(window, keysAlone);
+    return keysAlone.Document().Serialise();
 }

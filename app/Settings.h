@@ -4,6 +4,7 @@
 
 #include "SettingsPath.h"
 
+#include <string>
 #include <vector>
 
 #include "WindowPlacement.h"
@@ -18,6 +19,9 @@ void LoadSettings(TfrmMain& window, const SettingsLocation& location);
 // location.writePath in one atomic step; when that file already holds exactly this text it
 // is not touched. A failure leaves the old file as it was and gives false.
 bool SaveSettings(TfrmMain& window, const SettingsLocation& location);
+
+// The keys a save would write now, as text: equal texts mean nothing worth saving changed.
+std::string SettingsSnapshot(const TfrmMain& window);
 
 // The monitors of the desktop, whole areas, in the window system's order.
 std::vector<ScreenRect> DesktopMonitors();

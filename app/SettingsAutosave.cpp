@@ -12,7 +12,7 @@ SettingsAutosave::SettingsAutosave(TfrmMain& window, const SettingsLocation& loc
     : window_(window), location_(location), hook_(RegisteredViewHook(), *this) {
     timer_.setSingleShot(true);
     timer_.setInterval(delay);
-    connect(&timer_, &QTimer::timeout, this, &SettingsAutosave::SaveNow);
+    connect(&timer_, &QTimer::timeout, this, &SettingsAutosave::SaveIfChanged);
 
     // Register changes reach the window through the engine's hook whatever caused them
     // (keys, clicks, paste, assistive tools); the rest of what the file holds changes on a
@@ -31,11 +31,25 @@ SettingsAutosave::~SettingsAutosave() {
     }
 }
 
+void SettingsAutosave::RememberLoadedState() {
+    lastState_ = SettingsSnapshot(window_);
+}
+
 void SettingsAutosave::SaveNow() {
     timer_.stop();
+    const std::string state = SettingsSnapshot(window_);
     if (SaveSettings(window_, location_)) {
         // From now on the file just written is the one whose other lines are kept.
         location_.readPath = location_.writePath;
+        lastState_ = state;
+    }
+}
+
+void SettingsAutosave::SaveIfChanged() {
+    // A click that changed nothing, or the window manager confirming the place it was
+    // given, is no reason to write; the close still writes the whole file.
+    if (SettingsSnapshot(window_) != lastState_) {
+        SaveNow();
     }
 }
 

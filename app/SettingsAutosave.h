@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <chrono>
+#include <string>
 
 class TfrmMain;
 
@@ -18,7 +19,8 @@ class SettingsAutosave : public QObject {
 public:
     // Watches the window from now on: every change of the registers and every key, click or
     // move schedules a save `delay` later, and each new one pushes it back, so a burst of
-    // keys writes once. A save writes nothing when the file already holds the same text.
+    // keys writes once. That save writes only when the state differs from the one last
+    // loaded or saved, and nothing when the file already holds the same text.
     SettingsAutosave(TfrmMain& window, const SettingsLocation& location,
                      std::chrono::milliseconds delay = std::chrono::milliseconds(1000));
     ~SettingsAutosave() override;
@@ -26,6 +28,9 @@ public:
     SettingsAutosave(const SettingsAutosave&) = delete;
     SettingsAutosave& operator=(const SettingsAutosave&) = delete;
 
+    // Notes the state just loaded from the file as the one it holds, so that a start that
+    // changes nothing writes nothing until the close, even where the file lacks keys.
+    void RememberLoadedState();
     // Saves at once (close, the session manager's request) and drops a pending save.
     void SaveNow();
     // Saves `delay` from now unless another change pushes it back.
@@ -40,6 +45,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SaveIfChanged();
+
     // Passes every notification on to the window and notes that the registers changed.
     class ChangeNoticingHook : public ViewHook {
     public:
@@ -59,4 +66,5 @@ private:
     SettingsLocation location_;
     QTimer timer_;
     ChangeNoticingHook hook_;
+    std::string lastState_; // as SettingsSnapshot gives it; empty before the first
 };

@@ -1,5 +1,6 @@
 // Entry point: application object, main window, saved settings, command line, message loop.
 #include "CommandLine.h"
+#include "GraphicalSession.h"
 #include "PlatformChoice.h"
 #include "Settings.h"
 #include "SettingsAutosave.h"
@@ -16,6 +17,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -71,8 +74,11 @@ void Run(QApplication& app) {
     });
 
     LoadSettings(window, autosave.Location());
+    // Nothing is written until the state differs from the file's: a value from the command
+    // line does, and reaches the disk soon; a first start, or a file that lacks keys, waits
+    // for a change or the close.
+    autosave.RememberLoadedState();
     ApplyCommandLineParameters(window, CommandLineParameters(QCoreApplication::arguments()));
-    // A value from the command line, or a file that lacks keys, reaches the disk soon.
     autosave.Schedule();
     window.show();
     app.exec();
@@ -99,6 +105,13 @@ int main(int argc, char* argv[]) {
             std::fputs(reply->c_str(), stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
         }
+    }
+    // Without a display Qt would abort, blaming the installation; say what is missing.
+    const std::vector<std::string> arguments(argv, argv + argc);
+    const bool platformChosen = CurrentPlatformFacts(arguments).platformChosen;
+    if (const auto message = NoDisplayMessage(CurrentDisplayFacts(platformChosen))) {
+        std::fputs(message->c_str(), stderr);
+        return 1;
     }
     ApplyPlatformChoice(argc, argv);
     ChooseScaleFactorRounding(); // before the application object exists

@@ -6,16 +6,35 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 6> NotationSwitches{"-h", "-b", "-o", "-u", "-d", "-ip"};
+constexpr std::array<std::string_view, 7> NotationSwitches{"-h", "-b",  "-o", "-u",
+                                                           "-d", "-ip", "-f"};
 
 bool IsNotationSwitch(std::string_view argument) {
     return std::find(NotationSwitches.begin(), NotationSwitches.end(), argument) !=
            NotationSwitches.end();
 }
 
-// A negative decimal value is a value, not an option.
+bool StartsWithNoCase(std::string_view text, std::string_view lowerPrefix) {
+    if (text.size() < lowerPrefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < lowerPrefix.size(); ++i) {
+        const char c = text[i];
+        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lowerPrefix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A negative number, decimal or float, is a value, not an option.
 bool LooksLikeOption(std::string_view argument) {
-    return argument.size() >= 2 && argument[0] == '-' && (argument[1] < '0' || argument[1] > '9');
+    if (argument.size() < 2 || argument[0] != '-') {
+        return false;
+    }
+    const char next = argument[1];
+    return !(next >= '0' && next <= '9') && next != '.' && !StartsWithNoCase(argument, "-inf") &&
+           !StartsWithNoCase(argument, "-nan");
 }
 
 // Adds the names of a comma-separated list; the text of the error, or empty.
@@ -60,6 +79,8 @@ ParsedOptions ParseConvOptions(const std::vector<std::string>& arguments) {
             options.Signed = false;
         } else if (argument == "--json") {
             options.Json = true;
+        } else if (argument == "--lenient") {
+            options.Lenient = true;
         } else if (argument == "--help") {
             options.Help = true;
         } else if (argument == "--version") {
@@ -76,12 +97,15 @@ ParsedOptions ParseConvOptions(const std::vector<std::string>& arguments) {
             parsed.Error = "unknown option '" + argument + "'";
         }
     }
+    if (parsed.Error.empty() && options.Lenient && options.SwitchText == "-f") {
+        parsed.Error = "--lenient reads no floats: -f needs the strict reading";
+    }
     return parsed;
 }
 
 std::string UsageText() {
-    return "usage: tarnwick-conv [-h | -b | -o | -u | -d | -ip] [--signed | --unsigned]\n"
-           "                     [--to LIST] [--json] [VALUE...]\n";
+    return "usage: tarnwick-conv [-h | -b | -o | -u | -d | -ip | -f] [--signed | --unsigned]\n"
+           "                     [--to LIST] [--json] [--lenient] [VALUE...]\n";
 }
 
 std::string HelpText() {
@@ -98,22 +122,29 @@ std::string HelpText() {
     }
     return UsageText() +
            "\n"
-           "Prints a 32-bit value in every notation the calculator's copy menus write.\n"
-           "Each VALUE is read as the calculator reads its command line: hexadecimal\n"
-           "0x1F &H1F $1F 1Fh, binary 1010b, unsigned 42u 42ul, signed -42d, octal &O17\n"
-           "17q 17o 017, IP address 192.168.0.1, anything else decimal. Without VALUEs,\n"
-           "one value a line is read from standard input.\n"
+           "Prints a 32-bit value in every notation the calculator's copy menus write,\n"
+           "as a float and with its bytes swapped. Each VALUE must be one whole number\n"
+           "in one of these notations, or it is refused with a message:\n"
+           "  hexadecimal  0x1F &H1F $1F 1Fh        binary   0b1010 1010b\n"
+           "  octal        0o17 &O17 017 17o 17q     decimal  42 -42 4,294,967,295\n"
+           "  unsigned     42u 42ul                  signed   -42d\n"
+           "  IP address   192.168.0.1               float    1.5f -0.1f 1e-45f\n"
+           "Digits may be parted by _ or ', a decimal by the locale's grouping. Without\n"
+           "VALUEs, one value a line is read from standard input.\n"
            "\n"
            "  -h -b -o -u -d -ip  read every value as hexadecimal, binary, octal,\n"
            "                      unsigned decimal, signed decimal or IP address\n"
+           "  -f                  read every value as a float (1.5, inf, nan)\n"
            "  --signed            print the decimal notations signed only, and read\n"
            "                      a plain decimal value signed\n"
            "  --unsigned          the same, unsigned. Without either, the decimal\n"
            "                      notations are printed in both readings, and a plain\n"
-           "                      decimal value is read signed when it begins with -\n"
+           "                      decimal value may be -2147483648 to 4294967295\n"
            "  --to LIST           print only these notations, bare, one a line\n"
            "                      (a comma-separated list of the names below)\n"
            "  --json              print one JSON object a value\n"
+           "  --lenient           read as the calculator's paste: skip what is not a\n"
+           "                      digit, stop before an overflow, refuse nothing\n"
            "  --help              print this help and exit\n"
            "  --version           print the version and exit\n"
            "  --                  every later argument is a value\n"
@@ -122,6 +153,6 @@ std::string HelpText() {
            names +
            "\n"
            "\n"
-           "A value without a digit of its notation reads as 0, with a note on standard\n"
-           "error. The exit status is 2 for an unknown option, 0 otherwise.\n";
+           "The exit status is 0 when every value was read, 1 when any was refused or\n"
+           "the output could not be written, 2 for a command line it cannot follow.\n";
 }

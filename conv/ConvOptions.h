@@ -8,10 +8,11 @@
 #include <vector>
 
 struct ConvOptions {
-    std::string SwitchText;                     // "-h", "-b", "-o", "-u", "-d", "-ip" or empty
-    std::optional<bool> Signed;                 // --signed / --unsigned; none: both readings
+    std::string SwitchText;     // "-h", "-b", "-o", "-u", "-d", "-ip", "-f" or empty
+    std::optional<bool> Signed; // --signed / --unsigned; none: both readings
     std::vector<const NamedNotation*> Selected; // --to, without repeats; empty: every one
     bool Json = false;
+    bool Lenient = false; // read as the window's paste does: skip what is not a digit
     bool Help = false;
     bool Version = false;
     std::vector<std::string> Values; // none: one value a line from standard input
@@ -23,7 +24,8 @@ struct ParsedOptions {
 };
 
 // The arguments without the program name. Options may stand anywhere before "--"; an
-// argument of "-" and a digit ("-42", "-42d") is a value, as is everything after "--".
+// argument of "-" and a digit or a point ("-42", "-42d", "-.5f") is a value, as are
+// "-inf" and "-nan..." and everything after "--".
 ParsedOptions ParseConvOptions(const std::vector<std::string>& arguments);
 
 std::string UsageText(); // the synopsis, for errors

@@ -2,7 +2,10 @@
 
 #include "CommandLineValue.h"
 #include "ConvOptions.h"
+#include "Formatting.h"
+#include "InputTerminal.h"
 #include "Parsing.h"
+#include "StrictReading.h"
 #include "ValueReport.h"
 
 #include <istream>
@@ -39,10 +42,54 @@ class ValuePrinter {
 public:
     ValuePrinter(const ConvOptions& options, const ConverterStreams& streams)
         : options_(options), choice_(ReportChoiceOf(options)), streams_(streams) {
+        rules_.SwitchText = options.SwitchText;
+        rules_.Signed = options.Signed;
+        rules_.GroupSeparator = ThousandsSeparator();
         out_.reserve(OutputBlockSize + 4096);
     }
 
     void Print(std::string_view input) {
+        if (options_.Lenient) {
+            PrintLenient(input);
+        } else {
+            PrintStrict(input);
+        }
+        if (out_.size() >= OutputBlockSize || streams_.InputIsTerminal) {
+            Write();
+        }
+        if (streams_.InputIsTerminal) {
+            streams_.Out.flush();
+        }
+    }
+
+    // True when everything printed reached the output.
+    bool Finish() {
+        Write();
+        streams_.Out.flush();
+        return static_cast<bool>(streams_.Out);
+    }
+
+    bool AnyRefused() const { return anyRefused_; }
+
+private:
+    void PrintStrict(std::string_view input) {
+        const StrictReading reading = ReadStrictValue(input, rules_);
+        if (reading.Accepted()) {
+            Append(input, reading.Value, ValueKindName(reading.Kind));
+            return;
+        }
+        anyRefused_ = true;
+        if (choice_.Form == ReportForm::Json) {
+            AppendJsonRefusal(out_, input, reading.Refusal);
+        }
+        // What went before reaches the output first, so a terminal shows both in order.
+        Write();
+        streams_.Out.flush();
+        streams_.Err << ProgramName << ": " << QuotedForMessage(input) << ": " << reading.Refusal
+                     << '\n';
+    }
+
+    void PrintLenient(std::string_view input) {
         // Without --signed or --unsigned nothing stands for the window's Signed box; a
         // leading "-" then asks for the signed reading, which a plain number does not need.
         const bool currentSigned = options_.Signed ? *options_.Signed : BeginsWithMinus(input);
@@ -55,27 +102,17 @@ public:
             streams_.Err << ProgramName << ": \"" << input << "\" has no digit to read as "
                          << ReadingName(*reading) << "; it reads as 0\n";
         }
-        if (choice_.Form == ReportForm::Listing && printed_) {
+        Append(input, reading->Value, ReadingName(*reading));
+    }
+
+    void Append(std::string_view input, Word value, std::string_view readAs) {
+        if (choice_.Form == ReportForm::Listing && printedListing_) {
             out_ += '\n';
         }
-        AppendValueReport(out_, input, *reading, choice_);
-        printed_ = true;
-        if (out_.size() >= OutputBlockSize || streams_.FlushEachValue) {
-            Write();
-        }
-        if (streams_.FlushEachValue) {
-            streams_.Out.flush();
-        }
+        AppendValueReport(out_, input, value, readAs, choice_);
+        printedListing_ = true;
     }
 
-    // True when everything printed reached the output.
-    bool Finish() {
-        Write();
-        streams_.Out.flush();
-        return static_cast<bool>(streams_.Out);
-    }
-
-private:
     void Write() {
         streams_.Out.write(out_.data(), static_cast<std::streamsize>(out_.size()));
         out_.clear();
@@ -83,9 +120,11 @@ private:
 
     const ConvOptions& options_;
     ReportChoice choice_;
+    StrictRules rules_;
     const ConverterStreams& streams_;
     std::string out_;
-    bool printed_ = false;
+    bool printedListing_ = false;
+    bool anyRefused_ = false;
 };
 
 } // namespace
@@ -109,6 +148,9 @@ int RunConverter(const std::vector<std::string>& arguments, const ConverterStrea
             printer.Print(value);
         }
     } else {
+        if (streams.InputIsTerminal) {
+            streams.Err << TerminalHint() << std::flush;
+        }
         std::string line;
         while (std::getline(streams.In, line)) {
             if (!line.empty() && line.back() == '\r') {
@@ -123,7 +165,12 @@ int RunConverter(const std::vector<std::string>& arguments, const ConverterStrea
         streams.Err << ProgramName << ": the output could not be written\n";
         return 1;
     }
-    return 0;
+    return printer.AnyRefused() ? 1 : 0;
+}
+
+std::string TerminalHint() {
+    return std::string(ProgramName) + ": type one value a line, " + EndOfInputKeys() + " to end; " +
+           ProgramName + " --help for more\n";
 }
 
 std::string ThousandsSeparatorOf(const char* localeSeparator) {

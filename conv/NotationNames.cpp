@@ -1,29 +1,38 @@
 #include "NotationNames.h"
 
+#include "FloatText.h"
+#include "Formatting.h"
+
 #include <algorithm>
 #include <array>
 
 namespace {
 
-constexpr std::array<NamedNotation, 18> Named{{
-    {"c", CopyNotation::HexC},
-    {"intel", CopyNotation::HexIA},
-    {"motorola", CopyNotation::HexMA},
-    {"basic", CopyNotation::HexBasic},
-    {"hex", CopyNotation::HexPure},
-    {"dec-grouped", CopyNotation::DecGroup},
-    {"gmk", CopyNotation::DecGMK},
-    {"dec", CopyNotation::Dec},
-    {"bin-intel", CopyNotation::BinIA},
-    {"ip", CopyNotation::BinIP},
-    {"bin", CopyNotation::BinPure},
-    {"oct-c", CopyNotation::OctC},
-    {"oct-o", CopyNotation::OctIA},
-    {"oct-q", CopyNotation::OctIAQ},
-    {"oct-basic", CopyNotation::OctBasic},
-    {"perm", CopyNotation::OctFile},
-    {"oct", CopyNotation::OctPure},
-    {"ascii", CopyNotation::Ascii},
+constexpr NamedNotation Copy(const char* name, CopyNotation notation) {
+    return {name, NotationSource::Copy, notation};
+}
+
+constexpr std::array<NamedNotation, 20> Named{{
+    Copy("c", CopyNotation::HexC),
+    Copy("intel", CopyNotation::HexIA),
+    Copy("motorola", CopyNotation::HexMA),
+    Copy("basic", CopyNotation::HexBasic),
+    Copy("hex", CopyNotation::HexPure),
+    Copy("dec-grouped", CopyNotation::DecGroup),
+    Copy("gmk", CopyNotation::DecGMK),
+    Copy("dec", CopyNotation::Dec),
+    Copy("bin-intel", CopyNotation::BinIA),
+    Copy("ip", CopyNotation::BinIP),
+    Copy("bin", CopyNotation::BinPure),
+    Copy("oct-c", CopyNotation::OctC),
+    Copy("oct-o", CopyNotation::OctIA),
+    Copy("oct-q", CopyNotation::OctIAQ),
+    Copy("oct-basic", CopyNotation::OctBasic),
+    Copy("perm", CopyNotation::OctFile),
+    Copy("oct", CopyNotation::OctPure),
+    Copy("ascii", CopyNotation::Ascii),
+    {"float", NotationSource::Float, CopyNotation::HexC},
+    {"swap", NotationSource::Swap, CopyNotation::HexC},
 }};
 
 } // namespace
@@ -38,7 +47,26 @@ const NamedNotation* FindNamedNotation(std::string_view name) {
     return found == Named.end() ? nullptr : found;
 }
 
-bool DependsOnSignedness(CopyNotation notation) {
-    return notation == CopyNotation::DecGroup || notation == CopyNotation::DecGMK ||
-           notation == CopyNotation::Dec;
+bool DependsOnSignedness(const NamedNotation& named) {
+    return named.Source == NotationSource::Copy &&
+           (named.Notation == CopyNotation::DecGroup || named.Notation == CopyNotation::DecGMK ||
+            named.Notation == CopyNotation::Dec);
+}
+
+std::string NotationText(const NamedNotation& named, Word value, bool isSigned) {
+    switch (named.Source) {
+    case NotationSource::Float:
+        return FormatFloatBits(value);
+    case NotationSource::Swap:
+        return "0x" + FormatHex8(SwapBytes(value));
+    default:
+        // The decimal copy notations read the engine's Signed flag, as in the window.
+        CalcState.Signed = isSigned;
+        return CopyNotationText(named.Notation, value);
+    }
+}
+
+Word SwapBytes(Word value) {
+    return (value >> 24) | ((value >> 8) & 0x0000FF00u) | ((value << 8) & 0x00FF0000u) |
+           (value << 24);
 }

@@ -1,21 +1,32 @@
-// The short names the converter gives the window's copy notations.
+// The short names of the converter's notations: the window's copy notations, then the
+// float reading of the bits and the bytes swapped, which only the converter prints.
 #pragma once
 
 #include "CopyNotations.h"
 
 #include <span>
+#include <string>
 #include <string_view>
+
+enum class NotationSource { Copy, Float, Swap };
 
 struct NamedNotation {
     const char* Name;
-    CopyNotation Notation;
+    NotationSource Source;
+    CopyNotation Notation; // for NotationSource::Copy
 };
 
-// Every copy notation, in the order of the window's menus.
+// Every notation: the window's, in the order of its menus, then "float" and "swap".
 std::span<const NamedNotation> AllNamedNotations();
 
 // nullptr for a name that is not in the list.
 const NamedNotation* FindNamedNotation(std::string_view name);
 
 // The decimal notations, whose text depends on the signed or unsigned reading.
-bool DependsOnSignedness(CopyNotation notation);
+bool DependsOnSignedness(const NamedNotation& named);
+
+// The text of the value in the notation; decimal ones in the reading given.
+std::string NotationText(const NamedNotation& named, Word value, bool isSigned);
+
+// The value with its four bytes in the opposite order.
+Word SwapBytes(Word value);

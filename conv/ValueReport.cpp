@@ -1,6 +1,5 @@
 #include "ValueReport.h"
 
-#include "CopyNotations.h"
 #include "JsonText.h"
 
 namespace {
@@ -11,7 +10,7 @@ constexpr std::size_t NameColumnWidth = 22;
 // name is empty for a notation that does not depend on signedness.
 template <typename Print>
 void ForEachReading(const NamedNotation& named, const ReportChoice& choice, Print print) {
-    if (!DependsOnSignedness(named.Notation)) {
+    if (!DependsOnSignedness(named)) {
         print("", false);
         return;
     }
@@ -21,12 +20,6 @@ void ForEachReading(const NamedNotation& named, const ReportChoice& choice, Prin
     if (choice.ShowSigned) {
         print("signed", true);
     }
-}
-
-std::string TextIn(const NamedNotation& named, Word value, bool isSigned) {
-    // The decimal copy notations read the engine's Signed flag, as in the window.
-    CalcState.Signed = isSigned;
-    return CopyNotationText(named.Notation, value);
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -40,9 +33,9 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-void AppendListing(std::string& out, std::string_view input, const CommandLineValue& reading,
+void AppendListing(std::string& out, std::string_view input, Word value, std::string_view readAs,
                    const ReportChoice& choice) {
-    out.append(Trimmed(input)).append(": read as ").append(ReadingName(reading)) += '\n';
+    out.append(Trimmed(input)).append(": read as ").append(readAs) += '\n';
     for (const NamedNotation* named : choice.Notations) {
         ForEachReading(*named, choice, [&](std::string_view readingName, bool isSigned) {
             std::string name = named->Name;
@@ -51,32 +44,32 @@ void AppendListing(std::string& out, std::string_view input, const CommandLineVa
             }
             out.append(name).append(
                 name.size() < NameColumnWidth ? NameColumnWidth - name.size() : 1, ' ');
-            out.append(TextIn(*named, reading.Value, isSigned)) += '\n';
+            out.append(NotationText(*named, value, isSigned)) += '\n';
         });
     }
 }
 
-void AppendBare(std::string& out, const CommandLineValue& reading, const ReportChoice& choice) {
+void AppendBare(std::string& out, Word value, const ReportChoice& choice) {
     for (const NamedNotation* named : choice.Notations) {
         ForEachReading(*named, choice, [&](std::string_view, bool isSigned) {
-            out.append(TextIn(*named, reading.Value, isSigned)) += '\n';
+            out.append(NotationText(*named, value, isSigned)) += '\n';
         });
     }
 }
 
-void AppendJson(std::string& out, std::string_view input, const CommandLineValue& reading,
+void AppendJson(std::string& out, std::string_view input, Word value, std::string_view readAs,
                 const ReportChoice& choice) {
     out += "{\"input\":";
     AppendJsonString(out, Trimmed(input));
     out += ",\"read_as\":";
-    AppendJsonString(out, ReadingName(reading));
-    out.append(",\"value\":").append(std::to_string(reading.Value));
+    AppendJsonString(out, readAs);
+    out.append(",\"value\":").append(std::to_string(value));
     for (const NamedNotation* named : choice.Notations) {
         out += ',';
         AppendJsonString(out, named->Name);
         out += ':';
-        if (!DependsOnSignedness(named->Notation)) {
-            AppendJsonString(out, TextIn(*named, reading.Value, false));
+        if (!DependsOnSignedness(*named)) {
+            AppendJsonString(out, NotationText(*named, value, false));
             continue;
         }
         // Always an object, so a reader finds a decimal text the same way with any options.
@@ -86,7 +79,7 @@ void AppendJson(std::string& out, std::string_view input, const CommandLineValue
             separator = ',';
             AppendJsonString(out, readingName);
             out += ':';
-            AppendJsonString(out, TextIn(*named, reading.Value, isSigned));
+            AppendJsonString(out, NotationText(*named, value, isSigned));
         });
         out += '}';
     }
@@ -129,17 +122,25 @@ std::string ReadingName(const CommandLineValue& reading) {
     }
 }
 
-void AppendValueReport(std::string& out, std::string_view input, const CommandLineValue& reading,
-                       const ReportChoice& choice) {
+void AppendValueReport(std::string& out, std::string_view input, Word value,
+                       std::string_view readAs, const ReportChoice& choice) {
     switch (choice.Form) {
     case ReportForm::Listing:
-        AppendListing(out, input, reading, choice);
+        AppendListing(out, input, value, readAs, choice);
         break;
     case ReportForm::Bare:
-        AppendBare(out, reading, choice);
+        AppendBare(out, value, choice);
         break;
     case ReportForm::Json:
-        AppendJson(out, input, reading, choice);
+        AppendJson(out, input, value, readAs, choice);
         break;
     }
+}
+
+void AppendJsonRefusal(std::string& out, std::string_view input, std::string_view reason) {
+    out += "{\"input\":";
+    AppendJsonString(out, Trimmed(input));
+    out += ",\"error\":";
+    AppendJsonString(out, reason);
+    out += "}\n";
 }

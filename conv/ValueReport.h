@@ -23,7 +23,11 @@ ReportChoice ReportChoiceOf(const ConvOptions& options);
 // "hexadecimal", "binary", "octal", "IP address", "signed decimal", "unsigned decimal".
 std::string ReadingName(const CommandLineValue& reading);
 
-// Appends the report of one value, each line ended by "\n". The texts are the window's
-// copy notations; the decimal ones are made in each reading chosen.
-void AppendValueReport(std::string& out, std::string_view input, const CommandLineValue& reading,
-                       const ReportChoice& choice);
+// Appends the report of one value, each line ended by "\n"; readAs names how the input
+// was read. The decimal notations are made in each reading chosen.
+void AppendValueReport(std::string& out, std::string_view input, Word value,
+                       std::string_view readAs, const ReportChoice& choice);
+
+// The JSON line of a refused value: its input and the reason, so that the output lines
+// stay paired with the input lines.
+void AppendJsonRefusal(std::string& out, std::string_view input, std::string_view reason);

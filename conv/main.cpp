@@ -2,29 +2,11 @@
 // line or read from standard input.
 #include "Converter.h"
 #include "Formatting.h"
+#include "InputTerminal.h"
 
 #include <clocale>
-#include <cstdio>
 #include <exception>
 #include <iostream>
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
-namespace {
-
-bool InputIsTerminal() {
-#ifdef _WIN32
-    return _isatty(_fileno(stdin)) != 0;
-#else
-    return isatty(STDIN_FILENO) != 0;
-#endif
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     try {
@@ -36,7 +18,7 @@ int main(int argc, char* argv[]) {
         std::ios::sync_with_stdio(false);
 
         const std::vector<std::string> arguments(argv + 1, argv + argc);
-        return RunConverter(arguments, {std::cin, std::cout, std::cerr, InputIsTerminal()});
+        return RunConverter(arguments, {std::cin, std::cout, std::cerr, StandardInputIsTerminal()});
     } catch (const std::exception& error) {
         std::cerr << "tarnwick-conv: " << error.what() << '\n';
         return 1;

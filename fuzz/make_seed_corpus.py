@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed corpora of the fuzz targets: the notations the calculator writes.
 
-Run from anywhere; it rewrites fuzz/corpus/fuzz_parsers and fuzz/corpus/fuzz_detect_notation.
+Run from anywhere; it rewrites fuzz/corpus/fuzz_parsers, fuzz/corpus/fuzz_detect_notation
+and fuzz/corpus/fuzz_strict_reader.
 """
 import pathlib
 import shutil
@@ -67,6 +68,48 @@ DETECT_SEEDS = {
     "switch_unknown": (2, "/h", "42"),
 }
 
+# fuzz_strict_reader: byte 0 = switch (bits 0-2: none, -h, -b, -o, -u, -d, -ip, -f) |
+# range (bits 3-4: none, --signed, --unsigned) | separator (bits 5-6: , . U+202F ').
+NONE, SW_H, SW_B, SW_O, SW_U, SW_D, SW_IP, SW_F = range(8)
+SIGNED_RANGE, UNSIGNED_RANGE = 0x08, 0x10
+POINT, NARROW_SPACE, APOSTROPHE = 0x20, 0x40, 0x60
+
+STRICT_SEEDS = {
+    "hex_c": (NONE, "0xC0A8012D"),
+    "hex_ia": (NONE, "0C0A8012DH"),
+    "hex_ma": (NONE, "$FFFFFFFF"),
+    "hex_basic": (NONE, "&H0000002A"),
+    "hex_joined": (NONE, "0x1234_5678"),
+    "hex_too_big": (NONE, "0x123456789"),
+    "bin_prefix": (NONE, "0b101"),
+    "bin_ia": (NONE, "00000000000000000000000000101010B"),
+    "oct_prefix": (NONE, "0o17"),
+    "oct_c": (NONE, "037777777777"),
+    "oct_q": (NONE, "52Q"),
+    "dec_grouped": (NONE, "4,294,967,295"),
+    "dec_too_big": (NONE, "4294967296"),
+    "dec_signed": (SIGNED_RANGE, "-2147483648"),
+    "dec_unsigned_minus": (UNSIGNED_RANGE, "-1"),
+    "dec_point_groups": (POINT, "1.234.567"),
+    "dec_narrow_space": (NARROW_SPACE, "1\u202f234"),
+    "dec_apostrophe": (APOSTROPHE, "1'000'000"),
+    "dec_suffix": (NONE, "-42d"),
+    "ip": (NONE, "192.168.1.45"),
+    "ip_leading_zero": (NONE, "010.0.0.1"),
+    "float_suffix": (NONE, "-0.1f"),
+    "float_subnormal": (NONE, "1e-45f"),
+    "fraction": (NONE, "10.1"),
+    "switch_hex": (SW_H, "1FFFFFFFF"),
+    "switch_bin": (SW_B, "1010"),
+    "switch_oct": (SW_O, "777"),
+    "switch_unsigned": (SW_U, "4294967295u"),
+    "switch_signed": (SW_D, "-42"),
+    "switch_ip": (SW_IP, "10.0.0.1"),
+    "switch_float": (SW_F, "-inf"),
+    "switch_float_nan": (SW_F, "nan(0x1)"),
+    "junk": (NONE, "42 43"),
+}
+
 
 def write(directory: pathlib.Path, name: str, data: bytes) -> None:
     directory.mkdir(parents=True, exist_ok=True)
@@ -74,13 +117,15 @@ def write(directory: pathlib.Path, name: str, data: bytes) -> None:
 
 
 def main() -> None:
-    for target in ("fuzz_parsers", "fuzz_detect_notation"):
+    for target in ("fuzz_parsers", "fuzz_detect_notation", "fuzz_strict_reader"):
         shutil.rmtree(ROOT / target, ignore_errors=True)
     for name, (selector, text) in PARSER_SEEDS.items():
         write(ROOT / "fuzz_parsers", name, bytes([selector]) + text.encode("latin-1"))
     for name, (head, switch, value) in DETECT_SEEDS.items():
         write(ROOT / "fuzz_detect_notation", name,
               bytes([head]) + switch.encode("ascii") + value.encode("ascii"))
+    for name, (head, text) in STRICT_SEEDS.items():
+        write(ROOT / "fuzz_strict_reader", name, bytes([head]) + text.encode("utf-8"))
 
 
 if __name__ == "__main__":

@@ -25,6 +25,8 @@ depends=$(field Depends)
 for dependency in libqt6widgets6 libc6 qt6-qpa-plugins fonts-wine fonts-dejavu-core; do
   printf '%s' "$depends" | grep -q "$dependency" || fail "Depends lacks $dependency: $depends"
 done
+printf '%s' "$(field Recommends)" | grep -qw qt6-wayland ||
+  fail "Recommends lacks qt6-wayland: $(field Recommends)"
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for expected in \
@@ -35,7 +37,12 @@ for expected in \
   ./usr/share/icons/hicolor/48x48/apps/tarnwick.png \
   ./usr/share/icons/hicolor/256x256/apps/tarnwick.png \
   ./usr/share/icons/hicolor/scalable/apps/tarnwick.svg \
-  ./usr/share/doc/tarnwick/copyright ./usr/share/doc/tarnwick/changelog.gz; do
+  ./usr/share/doc/tarnwick/copyright ./usr/share/doc/tarnwick/changelog.gz \
+  ./usr/share/bash-completion/completions/tarnwick \
+  ./usr/share/bash-completion/completions/tarnwick-conv \
+  ./usr/share/zsh/vendor-completions/_tarnwick ./usr/share/zsh/vendor-completions/_tarnwick-conv \
+  ./usr/share/fish/vendor_completions.d/tarnwick.fish \
+  ./usr/share/fish/vendor_completions.d/tarnwick-conv.fish; do
   printf '%s\n' "$files" | grep -qx "$expected" || fail "the package lacks $expected"
 done
 printf '%s\n' "$files" | grep -v -e '^\./usr/' -e '^\./$' && fail "files outside /usr"
@@ -53,6 +60,15 @@ appstreamcli validate --no-net "$unpacked"/usr/share/metainfo/*.xml >/dev/null |
   fail "appstreamcli rejects the metainfo"
 desktop_out=$(desktop-file-validate "$unpacked"/usr/share/applications/*.desktop 2>&1)
 [ -z "$desktop_out" ] || fail "desktop-file-validate: $desktop_out"
+# One name in the menu and in the software centre; both programs are offered.
+metainfo="$unpacked"/usr/share/metainfo/org.ostrevan.Tarnwick.metainfo.xml
+menu_name=$(sed -n 's/^Name=//p' "$unpacked"/usr/share/applications/org.ostrevan.Tarnwick.desktop)
+centre_name=$(sed -n 's:^ *<name>\(.*\)</name>$:\1:p' "$metainfo")
+[ -n "$menu_name" ] && [ "$menu_name" = "$centre_name" ] ||
+  fail "the desktop entry's name '$menu_name' and the metainfo's '$centre_name' differ"
+for program in tarnwick tarnwick-conv; do
+  grep -q "<binary>$program</binary>" "$metainfo" || fail "the metainfo does not provide $program"
+done
 for page in "$unpacked"/usr/share/man/man1/*.gz; do
   warnings=$(zcat "$page" | LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l - 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"

@@ -85,4 +85,50 @@ TEST_F(AutosaveWindowTest, ViewChoicesAreSavedToo) {
     EXPECT_EQ(text.contains("Signed=0\n"), !Window().chk_signed->isChecked()) << text.constData();
 }
 
+// What an undo restores is saved like any change; what the settings file held at start-up
+// is where the history begins, so no undo goes back behind it.
+TEST_F(AutosaveWindowTest, UndoneValueIsSavedAndTheLoadedStackIsNotUndone) {
+    SettingsAutosave& autosave = StartWatched();
+    Type("5");
+    QTRY_VERIFY_WITH_TIMEOUT(!autosave.IsPending(), 5000);
+    ASSERT_TRUE(ReadBytes(location_.writePath).contains("RegisterX=0x0000000F\n"));
+
+    QWindow* native = Window().windowHandle();
+    QTest::keyClick(native, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(native, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(CalcState.X(), 1u);
+    EXPECT_TRUE(autosave.IsPending());
+    QTRY_VERIFY_WITH_TIMEOUT(!autosave.IsPending(), 5000);
+    const QByteArray text = ReadBytes(location_.writePath);
+    EXPECT_TRUE(text.contains("RegisterX=0x00000001\n")) << text.constData();
+}
+
+// A first start, or a file that lacks keys: a save that comes due while nothing has changed
+// (a stray click, the window manager confirming the place) leaves the file as it is.
+TEST_F(AutosaveWindowTest, NothingIsWrittenUntilTheStateChanges) {
+    const QByteArray partial = "; mine\n[RPN Calc]\nRegisterX=0x00000001\n";
+    WriteIni(partial);
+    TfrmMain& window = Start();
+    autosave_ = std::make_unique<SettingsAutosave>(window, location_, 100ms);
+    autosave_->RememberLoadedState();
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(Window().chk_hex, Qt::LeftButton);
+    QTest::mouseClick(Window().chk_hex, Qt::LeftButton);
+    autosave_->Schedule();
+    QTRY_VERIFY_WITH_TIMEOUT(!autosave_->IsPending(), 5000);
+    EXPECT_EQ(ReadBytes(location_.writePath), partial);
+
+    Type("5");
+    QTRY_VERIFY_WITH_TIMEOUT(!autosave_->IsPending(), 5000);
+    const QByteArray text = ReadBytes(location_.writePath);
+    EXPECT_TRUE(text.contains("RegisterX=0x0000000F\n")) << text.constData(); // 15
+    EXPECT_TRUE(text.contains("KeyboardBase=10\n")) << "the whole state, once it is written";
+
+    // Changed and changed back after that save: the file must follow again.
+    QTest::keyClick(Window().windowHandle(), Qt::Key_Backspace);
+    QTRY_VERIFY_WITH_TIMEOUT(!autosave_->IsPending(), 5000);
+    EXPECT_TRUE(ReadBytes(location_.writePath).contains("RegisterX=0x00000001\n"));
+}
+
 } // namespace

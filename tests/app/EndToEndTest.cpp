@@ -22,6 +22,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -244,6 +245,73 @@ TEST_F(EndToEndTest, HelpAndVersionAnswerOnATerminalWithoutADisplay) {
     EXPECT_FALSE(QFile::exists(copy.UserIni()));
 }
 
+// Started from a terminal outside any graphical session, the program says so and leaves,
+// where Qt would abort and blame the installation. A platform the user names still wins.
+TEST_F(EndToEndTest, WithoutADisplayItSaysSoAndWritesNothing) {
+    const InstalledCopy copy(dir_.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"}) {
+        env.remove(name);
+    }
+    env.insert("XDG_CONFIG_HOME", dir_.path() + "/config");
+    env.insert("HOME", dir_.path() + "/home");
+    env.insert("XDG_RUNTIME_DIR", dir_.path());
+    env.insert("LSAN_OPTIONS", "suppressions=" TARNWICK_LSAN_SUPPRESSIONS);
+
+    struct Case {
+        const char* name;
+        std::vector<std::pair<QString, QString>> variables;
+        QByteArray says;
+    };
+    const std::vector<Case> cases = {
+        {"no display at all", {}, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {"an X display nobody serves", {{"DISPLAY", ":479"}}, "DISPLAY=:479"},
+        {"a Wayland socket that is not there",
+         {{"WAYLAND_DISPLAY", "wayland-tarnwick-test"}},
+         "WAYLAND_DISPLAY=wayland-tarnwick-test"},
+        {"neither of two",
+         {{"DISPLAY", ":479"}, {"WAYLAND_DISPLAY", "wayland-tarnwick-test"}},
+         "DISPLAY=:479, WAYLAND_DISPLAY=wayland-tarnwick-test"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment caseEnv = env;
+        for (const auto& [name, value] : c.variables) {
+            caseEnv.insert(name, value);
+        }
+        QProcess process;
+        process.setProcessEnvironment(caseEnv);
+        process.start(copy.Executable(), {"42"});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 1);
+        const QByteArray said = process.readAllStandardError();
+        EXPECT_TRUE(said.startsWith("tarnwick: ")) << said.constData();
+        EXPECT_TRUE(said.contains(c.says)) << said.constData();
+        EXPECT_TRUE(said.contains("tarnwick-conv")) << said.constData();
+        EXPECT_FALSE(said.contains("einstall")) << said.constData();
+        EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+        EXPECT_FALSE(QFile::exists(copy.BesideIni()));
+        EXPECT_FALSE(QFile::exists(copy.UserIni()));
+    }
+
+    QProcess chosen;
+    chosen.setProcessEnvironment(env);
+    chosen.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    chosen.start(copy.Executable(), {"-platform", "offscreen", "42"});
+    ASSERT_TRUE(chosen.waitForStarted(10000));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!Catches(chosen.processId(), SIGTERM)) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline)
+            << "-platform offscreen never started";
+        ASSERT_EQ(chosen.state(), QProcess::Running) << "exit " << chosen.exitCode();
+        QThread::msleep(5);
+    }
+    ::kill(static_cast<pid_t>(chosen.processId()), SIGTERM);
+    ExpectCleanExit(chosen);
+    EXPECT_EQ(ParseFile(copy.BesideIni()).Read(K::StackSection, K::RegisterX), "0x0000002A");
+}
+
 struct FileStamp {
     ino_t inode = 0;
     std::int64_t modifiedNs = 0;
@@ -288,7 +356,17 @@ TEST_F(EndToEndTest, AChangeIsSavedWithoutACloseAndSurvivesAKill) {
 
 TEST_F(EndToEndTest, AnIdleWindowNeverTouchesItsFile) {
     const InstalledCopy copy(dir_.path());
-    // A first run leaves a complete file, as every later start finds it.
+    // The very first start changes nothing: no file until the close, which writes it whole.
+    QProcess fresh;
+    copy.Start(fresh, {});
+    QThread::msleep(2500); // more than twice the autosave's delay
+    EXPECT_FALSE(QFile::exists(copy.BesideIni())) << "written although nothing changed";
+    ::kill(static_cast<pid_t>(fresh.processId()), SIGTERM);
+    ExpectCleanExit(fresh);
+    EXPECT_TRUE(HasAllKeys(ParseFile(copy.BesideIni())));
+    ASSERT_TRUE(QFile::remove(copy.BesideIni()));
+
+    // A first run with a value leaves a complete file, as every later start finds it.
     QProcess first;
     copy.Start(first, {"7"});
     ::kill(static_cast<pid_t>(first.processId()), SIGTERM);

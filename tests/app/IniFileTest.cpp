@@ -1,7 +1,9 @@
 #include "IniFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -84,6 +86,45 @@ TEST_F(IniFileTest, CommitOfTheTextTheFileAlreadyHoldsWritesNothing) {
     ASSERT_TRUE(added.Commit(Path()));
     EXPECT_NE(Inode(Path()), afterChange);
     EXPECT_TRUE(ReadBytes(Path()).endsWith("RegisterX=0x00000008\r\nNeedPush=0\r\n"));
+}
+
+// A save killed between linking its temporary file and the rename leaves the temporary
+// file behind; the next save clears it away, and only it.
+TEST_F(IniFileTest, SaveRemovesStaleTemporaryFilesOfItsOwnNameOnly) {
+    const QDateTime now = QDateTime::currentDateTime();
+    struct Leftover {
+        const char* name;
+        int ageSeconds;
+        bool removed;
+    };
+    const Leftover files[] = {
+        {"Tarnwick.ini.aBc9Zq", 120, true},
+        {"Tarnwick.ini.QcnGTr", 3600 * 24, true},
+        {"Tarnwick.ini.nGQoWi", 10, false},   // perhaps another copy saving right now
+        {"Tarnwick.ini.bak", 120, false},     // not six characters
+        {"Tarnwick.ini.abc-ef", 120, false},  // not letters and digits
+        {"Tarnwick.ini.abcdefg", 120, false}, // seven
+        {"Other.ini.aBc9Zq", 120, false},
+        {"tarnwick.ini.aBc9Zq", 120, false},
+        {"notes.txt", 120, false},
+    };
+    for (const Leftover& file : files) {
+        WriteBytes(Path(file.name), "[Tarnwick]\n");
+        QFile stamped(Path(file.name));
+        ASSERT_TRUE(stamped.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            stamped.setFileTime(now.addSecs(-file.ageSeconds), QFileDevice::FileModificationTime));
+    }
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("Tarnwick.ini.dirABC"));
+
+    IniFile ini(Path());
+    ini.WriteInteger("Tarnwick", "Monitor", 0);
+    ASSERT_TRUE(ini.Commit(Path()));
+    for (const Leftover& file : files) {
+        EXPECT_EQ(QFile::exists(Path(file.name)), !file.removed) << file.name;
+    }
+    EXPECT_TRUE(QFileInfo(Path("Tarnwick.ini.dirABC")).isDir());
+    EXPECT_EQ(ReadBytes(Path()), "[Tarnwick]\nMonitor=0\n");
 }
 
 TEST_F(IniFileTest, OddFilesReadAsDefaults) {

@@ -280,34 +280,47 @@ TEST_F(SettingsWindowTest, WindowPlaceOnOneMonitor) {
 }
 
 // Where the window system places the window itself (Wayland), the position Qt reports is
-// not the window's: saving keeps the stored place and "Stay On Top" as they were. The
-// offscreen platform stands in for such a window system.
-TEST_F(SettingsWindowTest, ThePlaceIsLeftAloneWhereTheWindowSystemPlacesTheWindow) {
-    WriteIni("[Tarnwick]\nStayOnTop=1\nMonitor=0\nOffsetX=100\nOffsetY=50\nKeyboardBase=16\n");
-    window_ = std::make_unique<TfrmMain>();
-    window_->AdaptToWindowSystem(false); // as the constructor does on such a platform
-    LoadSettings(*window_, location_);
-    EXPECT_FALSE(window_->chk_top->isChecked());
-    EXPECT_FALSE(window_->chk_top->isEnabled());
-    EXPECT_FALSE(window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+// not the window's: saving keeps the stored place as it was. Where the desktop cannot keep
+// a window above (Wayland, an X11 window manager without the hint), "Stay On Top" is kept
+// as it was. The offscreen platform stands in for such desktops.
+TEST_F(SettingsWindowTest, WhatTheDesktopCannotDoIsLeftAloneInTheFile) {
+    struct DesktopCase {
+        const char* name;
+        bool placesWindows;
+        bool keepsAbove;
+    };
+    for (const DesktopCase& desktop :
+         {DesktopCase{"Wayland", false, false},
+          DesktopCase{"X11 without _NET_WM_STATE_ABOVE", true, false}}) {
+        SCOPED_TRACE(desktop.name);
+        WriteIni("[Tarnwick]\nStayOnTop=1\nMonitor=0\nOffsetX=100\nOffsetY=50\nKeyboardBase=16\n");
+        ResetCalcState();
+        window_ = std::make_unique<TfrmMain>();
+        // As the constructor does on such a desktop.
+        window_->AdaptToWindowSystem(desktop.placesWindows, desktop.keepsAbove);
+        LoadSettings(*window_, location_);
+        EXPECT_FALSE(window_->chk_top->isChecked());
+        EXPECT_FALSE(window_->chk_top->isEnabled());
+        EXPECT_FALSE(window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
-    window_->move(-3, -30);
-    window_->SelectKeyboardBase(BaseOct);
-    Save();
-    const IniFile saved(location_.readPath);
-    EXPECT_EQ(saved.ReadString("Tarnwick", "StayOnTop"), "1");
-    EXPECT_EQ(saved.ReadString("Tarnwick", "Monitor"), "0");
-    EXPECT_EQ(saved.ReadString("Tarnwick", "OffsetX"), "100");
-    EXPECT_EQ(saved.ReadString("Tarnwick", "OffsetY"), "50");
-    EXPECT_EQ(saved.ReadInteger("Tarnwick", "KeyboardBase", 0), BaseOct) << "the rest is saved";
+        window_->move(3, 30);
+        window_->SelectKeyboardBase(BaseOct);
+        Save();
+        const IniFile saved(location_.readPath);
+        EXPECT_EQ(saved.ReadString("Tarnwick", "StayOnTop"), "1");
+        EXPECT_EQ(saved.ReadString("Tarnwick", "OffsetX"), desktop.placesWindows ? "3" : "100");
+        EXPECT_EQ(saved.ReadString("Tarnwick", "OffsetY"), desktop.placesWindows ? "30" : "50");
+        EXPECT_EQ(saved.ReadInteger("Tarnwick", "KeyboardBase", 0), BaseOct) << "the rest is saved";
 
-    // A first save there writes no place at all, so the next session centres the window.
-    ASSERT_TRUE(QFile::remove(location_.readPath));
-    Save();
-    const IniFile first(location_.readPath);
-    EXPECT_FALSE(first.ReadString("Tarnwick", "OffsetX").has_value());
-    EXPECT_FALSE(first.ReadString("Tarnwick", "StayOnTop").has_value());
-    EXPECT_TRUE(first.ReadString("RPN Calc", "RegisterX").has_value());
+        // A first save there writes no choice at all (and, where the window system places
+        // the window, no place, so that the next session centres it).
+        ASSERT_TRUE(QFile::remove(location_.readPath));
+        Save();
+        const IniFile first(location_.readPath);
+        EXPECT_FALSE(first.ReadString("Tarnwick", "StayOnTop").has_value());
+        EXPECT_EQ(first.ReadString("Tarnwick", "OffsetX").has_value(), desktop.placesWindows);
+        EXPECT_TRUE(first.ReadString("RPN Calc", "RegisterX").has_value());
+    }
 }
 
 TEST_F(SettingsWindowTest, GarbageFilesStartWithDefaults) {

@@ -19,20 +19,22 @@ std::vector<std::string> SelectedNames(const ConvOptions& options) {
 
 TEST(ConvOptionsTest, OptionsStandAnywhereAndTheLastSwitchApplies) {
     const ParsedOptions parsed =
-        ParseConvOptions({"ff", "-h", "--json", "10", "--signed", "-b", "--unsigned"});
+        ParseConvOptions({"ff", "-h", "--json", "10", "--signed", "-b", "--unsigned", "--lenient"});
     ASSERT_EQ(parsed.Error, "");
     EXPECT_EQ(parsed.Options.Values, (Arguments{"ff", "10"}));
     EXPECT_EQ(parsed.Options.SwitchText, "-b");
     EXPECT_EQ(parsed.Options.Signed, false);
     EXPECT_TRUE(parsed.Options.Json);
+    EXPECT_TRUE(parsed.Options.Lenient);
     EXPECT_TRUE(parsed.Options.Selected.empty());
 }
 
 TEST(ConvOptionsTest, NegativeNumbersAndEverythingAfterDoubleDashAreValues) {
-    const ParsedOptions parsed =
-        ParseConvOptions({"-42", "-42d", "-", "-0x1F", "--", "-x", "--help"});
+    const ParsedOptions parsed = ParseConvOptions(
+        {"-42", "-42d", "-", "-0x1F", "-.5f", "-inf", "-NaN", "--", "-x", "--help"});
     ASSERT_EQ(parsed.Error, "");
-    EXPECT_EQ(parsed.Options.Values, (Arguments{"-42", "-42d", "-", "-0x1F", "-x", "--help"}));
+    EXPECT_EQ(parsed.Options.Values,
+              (Arguments{"-42", "-42d", "-", "-0x1F", "-.5f", "-inf", "-NaN", "-x", "--help"}));
     EXPECT_FALSE(parsed.Options.Help);
     EXPECT_EQ(parsed.Options.Signed, std::nullopt);
 }
@@ -58,6 +60,7 @@ TEST(ConvOptionsTest, CommandLinesThatCannotBeFollowedSayWhy) {
         {{"--to", "c,,ip"}, "unknown notation '' after --to"},
         {{"--to", "C"}, "unknown notation 'C' after --to"},
         {{"--to", "c,hexa", "-x"}, "unknown notation 'hexa' after --to"},
+        {{"-f", "--lenient"}, "--lenient reads no floats: -f needs the strict reading"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseConvOptions(c.arguments).Error, c.error) << c.arguments.front();

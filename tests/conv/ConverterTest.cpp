@@ -189,10 +189,12 @@ TEST_F(ConverterTest, ListingNamesEachTextAndSaysHowTheValueWasRead) {
                        "oct-basic             &O30052000455\n"
                        "perm                  r--r-xr-x\n"
                        "oct                   30052000455\n"
-                       "ascii                 ...-\n");
+                       "ascii                 ...-\n"
+                       "float                 -5.2501435\n"
+                       "swap                  0x2D01A8C0\n");
 }
 
-TEST_F(ConverterTest, ValuesAreReadAsTheWindowsCommandLineReadsThem) {
+TEST_F(ConverterTest, LenientValuesAreReadAsTheWindowsCommandLineReadsThem) {
     const struct {
         std::vector<std::string> arguments;
         const char* readAs;
@@ -228,7 +230,7 @@ TEST_F(ConverterTest, ValuesAreReadAsTheWindowsCommandLineReadsThem) {
     };
     for (const auto& c : cases) {
         std::vector<std::string> arguments = c.arguments;
-        arguments.insert(arguments.end(), {"--json", "--to", "hex"});
+        arguments.insert(arguments.end(), {"--lenient", "--json", "--to", "hex"});
         const ConvertRun run = Convert(arguments);
         const std::string value = std::to_string(c.value);
         EXPECT_NE(
@@ -249,13 +251,15 @@ TEST_F(ConverterTest, SignedOrUnsignedPrintsTheDecimalNotationsInThatReadingOnly
 }
 
 TEST_F(ConverterTest, JsonGivesOneObjectAValueWithTheDecimalReadingsAsObjects) {
-    EXPECT_EQ(Convert({"--json", "--to", "c,dec,ascii", "0x41224344", "\"5"}).Out,
+    EXPECT_EQ(Convert({"--json", "--to", "c,dec,ascii,float", "0x41224344", "\"5", "5"}).Out,
               R"({"input":"0x41224344","read_as":"hexadecimal","value":1092764484,)"
               R"("c":"0x41224344","dec":{"unsigned":"1092764484","signed":"1092764484"},)"
-              R"("ascii":"A\"CD"})"
+              R"("ascii":"A\"CD","float":"10.141422"})"
               "\n"
-              R"({"input":"\"5","read_as":"unsigned decimal","value":5,"c":"0x00000005",)"
-              R"("dec":{"unsigned":"5","signed":"5"},"ascii":"...."})"
+              R"({"input":"\"5","error":"is not a number in a known notation"})"
+              "\n"
+              R"({"input":"5","read_as":"unsigned decimal","value":5,"c":"0x00000005",)"
+              R"("dec":{"unsigned":"5","signed":"5"},"ascii":"....","float":"7e-45"})"
               "\n");
     EXPECT_EQ(Convert({"--json", "--signed", "--to", "gmk", "-1"}).Out,
               R"({"input":"-1","read_as":"signed decimal","value":4294967295,)"
@@ -263,9 +267,9 @@ TEST_F(ConverterTest, JsonGivesOneObjectAValueWithTheDecimalReadingsAsObjects) {
               "\n");
 }
 
-TEST_F(ConverterTest, StandardInputSkipsBlankLinesAndReadsJunkAsZero) {
-    const ConvertRun run =
-        Convert({"--to", "dec", "--unsigned"}, "42\n\n \t\nxyz\r\n0x10\r\n\r\n12 apples\n-1");
+TEST_F(ConverterTest, LenientStandardInputSkipsBlankLinesAndReadsJunkAsZero) {
+    const ConvertRun run = Convert({"--lenient", "--to", "dec", "--unsigned"},
+                                   "42\n\n \t\nxyz\r\n0x10\r\n\r\n12 apples\n-1");
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, "42\n0\n16\n12\n1\n");
     EXPECT_EQ(run.Err, "tarnwick-conv: \"xyz\" has no digit to read as unsigned decimal; it "
@@ -278,10 +282,90 @@ TEST_F(ConverterTest, ValuesOnTheCommandLineLeaveStandardInputUnread) {
 
 TEST_F(ConverterTest, ListingsOfSeveralValuesAreSeparatedByABlankLine) {
     const Lines lines = SplitLines(Convert({"1", "2"}).Out);
-    ASSERT_EQ(lines.size(), 2 * 22 + 1u);
+    ASSERT_EQ(lines.size(), 2 * 24 + 1u);
     EXPECT_EQ(lines[0], "1: read as unsigned decimal");
-    EXPECT_EQ(lines[22], "");
-    EXPECT_EQ(lines[23], "2: read as unsigned decimal");
+    EXPECT_EQ(lines[24], "");
+    EXPECT_EQ(lines[25], "2: read as unsigned decimal");
+}
+
+TEST_F(ConverterTest, RefusedValuesPrintNothingButAReasonAndTheStatusIsOne) {
+    const ConvertRun run =
+        Convert({"--to", "c"}, "42\n4294967296\n0b101\n10.1\n\n-1\n0x123456789\n1.5f\n");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, "0x0000002A\n0x00000005\n0xFFFFFFFF\n0x3FC00000\n");
+    EXPECT_EQ(run.Err, "tarnwick-conv: 4294967296: does not fit in 32 bits\n"
+                       "tarnwick-conv: 10.1: is not an integer; a float is written with an f "
+                       "suffix, as 10.1f\n"
+                       "tarnwick-conv: 0x123456789: does not fit in 32 bits\n");
+    EXPECT_EQ(Convert({"--to", "c", "7", "0x7"}).Status, 0);
+}
+
+TEST_F(ConverterTest, OptionsSetTheStrictRangeAndNotation) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {{"--unsigned", "-1"}, "", "tarnwick-conv: -1: is negative, but read unsigned\n"},
+        {{"--signed", "4294967295"},
+         "",
+         "tarnwick-conv: 4294967295: is outside the signed range -2147483648 to 2147483647\n"},
+        {{"-h", "1FFFFFFFF", "ff"},
+         "0x000000FF\n",
+         "tarnwick-conv: 1FFFFFFFF: does not fit in 32 bits\n"},
+        {{"-f", "-inf", "1e-45", ".5"}, "0xFF800000\n0x00000001\n0x3F000000\n", ""},
+        {{"-b", "--", "-1"},
+         "",
+         "tarnwick-conv: -1: has a minus sign, which only decimal numbers "
+         "and floats take\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.begin(), {"--to", "c"});
+        const ConvertRun run = Convert(arguments);
+        EXPECT_EQ(run.Out, c.out) << c.arguments.back();
+        EXPECT_EQ(run.Err, c.err) << c.arguments.back();
+        EXPECT_EQ(run.Status, *c.err == '\0' ? 0 : 1) << c.arguments.back();
+    }
+}
+
+TEST_F(ConverterTest, ARefusedValueLeavesNoGapInTheListings) {
+    const Lines lines = SplitLines(Convert({"--signed", "1", "x", "2"}).Out);
+    ASSERT_EQ(lines.size(), 2 * 21 + 1u);
+    EXPECT_EQ(lines[21], "");
+    EXPECT_EQ(lines[22], "2: read as signed decimal");
+}
+
+TEST_F(ConverterTest, FloatAndSwapAreNotationsLikeTheOthers) {
+    EXPECT_EQ(Convert({"--to", "float,swap", "0xC0A8012D", "1.5f", "-0.1f", "0x7F800000",
+                       "0x7FC00000", "0x80000000"})
+                  .Out,
+              "-5.2501435\n0x2D01A8C0\n1.5\n0x0000C03F\n-0.1\n0xCDCCCCBD\ninf\n0x0000807F\n"
+              "nan\n0x0000C07F\n-0\n0x00000080\n");
+    EXPECT_EQ(Convert({"--json", "--to", "float", "1.5f"}).Out,
+              R"({"input":"1.5f","read_as":"float","value":1069547520,"float":"1.5"})"
+              "\n");
+}
+
+TEST_F(ConverterTest, LenientReadsNoFloats) {
+    const ConvertRun run = Convert({"--lenient", "-f", "1.5"});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_TRUE(run.Err.starts_with("tarnwick-conv: --lenient reads no floats")) << run.Err;
+}
+
+TEST_F(ConverterTest, ATerminalGetsAHintBeforeTheValuesAreRead) {
+    const auto runAtTerminal = [](const std::vector<std::string>& arguments) {
+        std::istringstream in("42\n");
+        std::ostringstream out;
+        std::ostringstream err;
+        RunConverter(arguments, {in, out, err, true});
+        return err.str();
+    };
+    EXPECT_EQ(runAtTerminal({"-h"}), TerminalHint());
+    EXPECT_NE(TerminalHint().find("one value a line"), std::string::npos);
+    EXPECT_NE(TerminalHint().find("--help"), std::string::npos);
+    EXPECT_EQ(runAtTerminal({"42"}), ""); // standard input is not read
+    EXPECT_EQ(Convert({"--to", "c"}, "42\n").Err, "");
 }
 
 TEST_F(ConverterTest, ManyValuesFromStandardInputAllArrive) {

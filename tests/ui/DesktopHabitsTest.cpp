@@ -1,4 +1,5 @@
-// Screen snap, and the window where the window system decides the place itself.
+// Screen snap, and the window where the window system decides the place or the stacking
+// itself.
 #include "ScreenSnap.h"
 #include "TfrmMain.h"
 #include "WindowSystem.h"
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 class DesktopHabitsTest : public QObject {
     Q_OBJECT
@@ -72,33 +74,68 @@ private slots:
         QCOMPARE(window_->PlacesItself(), QGuiApplication::platformName() != "wayland");
     }
 
-    // Where the window system decides the place (Wayland; offscreen stands in for it).
-    void stayOnTopWhereTheWindowSystemDecides() {
+    void desktopsThatKeepWindowsAbove_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<std::optional<bool>>("windowManagerListsAbove");
+        QTest::addColumn<bool>("keepsAbove");
+        using Lists = std::optional<bool>;
+        QTest::newRow("X11, the hint listed") << "xcb" << Lists(true) << true;
+        QTest::newRow("X11, the hint not listed") << "xcb" << Lists(false) << false;
+        QTest::newRow("X11, not asked") << "xcb" << Lists() << true;
+        QTest::newRow("Wayland") << "wayland" << Lists() << false;
+        QTest::newRow("Wayland, an answer from elsewhere") << "wayland" << Lists(true) << false;
+        QTest::newRow("Wayland EGL") << "wayland-egl" << Lists() << false;
+        QTest::newRow("Windows") << "windows" << Lists() << true;
+        QTest::newRow("offscreen") << "offscreen" << Lists() << true;
+    }
+
+    void desktopsThatKeepWindowsAbove() {
+        QFETCH(QString, platform);
+        QFETCH(std::optional<bool>, windowManagerListsAbove);
+        QFETCH(bool, keepsAbove);
+        QCOMPARE(DesktopKeepsWindowsAbove(platform, windowManagerListsAbove), keepsAbove);
+    }
+
+    // Where the desktop cannot keep a window above (Wayland, an X11 window manager without
+    // the hint; offscreen stands in for them).
+    void stayOnTopWhereTheDesktopCannotKeepItAbove() {
         const QString ownHint = window_->chk_top->toolTip();
         window_->chk_top->setChecked(true);
         window_->chk_topClick();
         QVERIFY(window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
-        window_->AdaptToWindowSystem(false);
-        QVERIFY(!window_->PlacesItself());
+        window_->AdaptToWindowSystem(true, false);
+        QVERIFY(window_->PlacesItself());
+        QVERIFY(!window_->CanStayOnTop());
         QVERIFY(!window_->chk_top->isEnabled());
         QVERIFY(!window_->chk_top->isChecked());
-        QVERIFY(window_->chk_top->toolTip().contains("Wayland"));
+        QCOMPARE(window_->chk_top->toolTip(),
+                 "Not available here: this desktop decides itself which windows stay on top");
         QVERIFY(!window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!window_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
         QTest::keyClick(Native(), Qt::Key_T, Qt::ControlModifier);
         QTest::keyClick(Native(), Qt::Key_F5, Qt::ControlModifier);
+        QVERIFY(!window_->chk_top->isChecked());
         window_->chk_top->setChecked(true); // as loading a file with StayOnTop=1 does
         window_->chk_topClick();
         QVERIFY(!window_->chk_top->isChecked());
         QVERIFY(!window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
-        window_->AdaptToWindowSystem(true);
+        // A window manager that can (one started after the window): the choice comes back.
+        window_->AdaptToWindowSystem(true, true);
         QVERIFY(window_->chk_top->isEnabled());
         QCOMPARE(window_->chk_top->toolTip(), ownHint);
-        QTest::keyClick(Native(), Qt::Key_T, Qt::ControlModifier);
         QVERIFY(window_->chk_top->isChecked());
+        QVERIFY(window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QTest::keyClick(Native(), Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(!window_->chk_top->isChecked());
+
+        // An unticked box stays unticked through a window manager that cannot.
+        window_->AdaptToWindowSystem(true, false);
+        window_->AdaptToWindowSystem(true, true);
+        QVERIFY(!window_->chk_top->isChecked());
+        QVERIFY(!window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }
 
     void maximisingIsUndone() {
@@ -109,7 +146,7 @@ private slots:
     }
 
     void noSnapWhereTheWindowSystemDecides() {
-        window_->AdaptToWindowSystem(false);
+        window_->AdaptToWindowSystem(false, false);
         const QRect work = window_->screen()->availableGeometry();
         window_->move(work.left() + 6, work.top() + 150);
         WaitPastSettling();

@@ -5,6 +5,7 @@
 #include "Formatting.h"
 #include "ShapeCell.h"
 #include "TfrmMain_Layout.h"
+#include "UndoRecorder.h"
 #include "WindowFonts.h"
 #include "WindowStyle.h"
 
@@ -57,6 +58,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     FindControls();
     NameControlsForAssistiveTools();
     controlEvents_ = new ControlEvents(this);
+    undoRecorder_ = new UndoRecorder(this);
     ConnectViewHandlers();
     ConnectButtonHandlers();
     AttachPopupMenus();
@@ -199,6 +201,18 @@ void TfrmMain::FillViewsFromRegisters() {
     chk_signedClick(); // refreshes the stack and every view of X
 }
 
+void TfrmMain::Undo() {
+    undoRecorder_->Undo();
+}
+
+void TfrmMain::Redo() {
+    undoRecorder_->Redo();
+}
+
+void TfrmMain::NoteTyping() {
+    undoRecorder_->NoteTyping();
+}
+
 void TfrmMain::ShowError(const std::string& text, const std::string& caption) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
                     QString::fromStdString(text), QMessageBox::Ok, this);
@@ -228,9 +242,11 @@ void TfrmMain::shpMouseLeave() {
 // Moves the window into or out of the top-most layer without re-creating it: the
 // controls keep their state (setWindowFlag would hide and re-create the window).
 void TfrmMain::chk_topClick() {
-    if (!placesItself_) {
+    if (!keepsAbove_ && chk_top->isChecked()) {
+        // The desktop decides what stays on top; the choice waits for one that can.
+        stayOnTopWanted_ = true;
         const QSignalBlocker quiet(chk_top);
-        chk_top->setChecked(false); // the window system decides what stays on top
+        chk_top->setChecked(false);
     }
     Qt::WindowFlags flags = windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, chk_top->isChecked());

@@ -121,6 +121,12 @@ public:
     void FormKeyPress(char key);
     void FormKeyUp(int key, ShiftState shift);
 
+    // Undo and redo of the registers and entry flags, one user action at a time. Digits
+    // and backspaces mark themselves as typing, so a whole typed number is one step.
+    void Undo();
+    void Redo();
+    void NoteTyping();
+
     // Clipboard copy and paste (TfrmMain_Clipboard.cpp)
     void CopyText(const std::string& text);
     void PasteAs(int base);
@@ -153,13 +159,17 @@ public:
     void mni_CopyOctPureClick();
     void mni_CopyAsciiClick();
 
-    // Desktop habits (TfrmMain_Desktop.cpp). Where the window system can neither place
-    // the window nor keep it on top (Wayland), the window stops snapping, "Stay On Top"
-    // is unticked and disabled with a hint that says why, and PlacesItself tells the
-    // settings to leave the stored place alone. The constructor applies the answer of
-    // the platform the application runs on.
-    void AdaptToWindowSystem(bool placesWindows);
+    // Desktop habits (TfrmMain_Desktop.cpp). Where the window system cannot place the
+    // window (Wayland), it stops snapping and PlacesItself tells the settings to leave the
+    // stored place alone. Where the desktop cannot keep a window above others (Wayland, an
+    // X11 window manager without the hint), "Stay On Top" is unticked and disabled with a
+    // hint that says why, CanStayOnTop tells the settings to leave the stored choice
+    // alone, and the choice comes back should the desktop learn it (a window manager
+    // started later). The constructor applies the answers of the running desktop and
+    // follows its X11 window manager.
+    void AdaptToWindowSystem(bool placesWindows, bool keepsAbove);
     bool PlacesItself() const { return placesItself_; }
+    bool CanStayOnTop() const { return keepsAbove_; }
     // A middle click on a value view: the view's paste item, reading the primary
     // selection instead of the clipboard.
     void PasteSelectionWith(void (TfrmMain::*pasteItem)());
@@ -252,10 +262,13 @@ private:
     std::array<ShapeCell*, 9> permissionCells_{}; // shp_oct0..shp_oct8 by bit number
     std::function<void()> closeQueryHandler_;
     class ControlEvents* controlEvents_ = nullptr;
+    class UndoRecorder* undoRecorder_ = nullptr;
     class WindowStyle* hintStyle_ = nullptr;
     class ScreenSnapper* snapper_ = nullptr;
     QString stayOnTopHint_;
     bool placesItself_ = true;
+    bool keepsAbove_ = true;
+    bool stayOnTopWanted_ = false; // the choice kept while the desktop cannot honour it
     bool pasteFromSelection_ = false;
     bool announcePending_ = false;
     qreal facesRatio_ = 1; // the device pixel ratio the controls' faces were chosen for

@@ -1,5 +1,6 @@
 // The digit, backspace and operation buttons and the bit and permission cells: each
-// handler is one call into the engine.
+// handler is one call into the engine; digits and backspaces also mark themselves as
+// typing for the undo history.
 #include "TfrmMain.h"
 
 #include "DigitEntry.h"
@@ -167,6 +168,7 @@ void TfrmMain::btn_shr3Click() {
 }
 
 void TfrmMain::btn_hexClick(QObject* sender) {
+    NoteTyping();
     const int digit = NumberInName(sender);
     if (digit >= 0) {
         EnterHexDigit(digit);
@@ -174,6 +176,7 @@ void TfrmMain::btn_hexClick(QObject* sender) {
 }
 
 void TfrmMain::btn_decClick(QObject* sender) {
+    NoteTyping();
     const int digit = NumberInName(sender);
     if (digit >= 0) {
         EnterDecDigit(digit);
@@ -181,6 +184,7 @@ void TfrmMain::btn_decClick(QObject* sender) {
 }
 
 void TfrmMain::btn_octClick(QObject* sender) {
+    NoteTyping();
     const int digit = NumberInName(sender);
     if (digit >= 0) {
         EnterOctDigit(digit);
@@ -188,12 +192,15 @@ void TfrmMain::btn_octClick(QObject* sender) {
 }
 
 void TfrmMain::btn_hex_delClick() {
+    NoteTyping();
     BackspaceHex();
 }
 void TfrmMain::btn_dec_delClick() {
+    NoteTyping();
     BackspaceDec();
 }
 void TfrmMain::btn_oct_delClick() {
+    NoteTyping();
     BackspaceOct();
 }
 

@@ -1,10 +1,12 @@
 // The main window's habits on a desktop: screen snap, what it does where the window
-// system decides the place itself, and middle-click paste of the primary selection.
+// system decides the place or the stacking itself, and middle-click paste of the primary
+// selection.
 #include "TfrmMain.h"
 
 #include "MiddleClicks.h"
 #include "ScreenSnap.h"
 #include "WindowSystem.h"
+#include "X11WindowManagerHints.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,8 +19,9 @@
 
 namespace {
 
+// One text for Wayland and for an X11 window manager that cannot keep a window above.
 const char* const StayOnTopUnavailableHint =
-    "Not available here: on Wayland the desktop decides which windows stay on top";
+    "Not available here: this desktop decides itself which windows stay on top";
 
 // The window has a fixed size and asks for no maximise button, but a title bar drawn by
 // Qt itself on Wayland shows one whatever the window asks, and some window managers
@@ -63,18 +66,26 @@ void TfrmMain::InstallDesktopHabits() {
         middleClicks->On(view, [this, pasteItem = pasteItem] { PasteSelectionWith(pasteItem); });
     }
 
-    AdaptToWindowSystem(WindowSystemPlacesWindows());
+    AdaptToWindowSystem(WindowSystemPlacesWindows(), WindowSystemKeepsWindowsAbove());
+    // A window manager started after the window, or replaced, may answer otherwise.
+    new X11WindowManagerHintsWatch(
+        this, [this] { AdaptToWindowSystem(placesItself_, WindowSystemKeepsWindowsAbove()); });
 }
 
-void TfrmMain::AdaptToWindowSystem(bool placesWindows) {
+void TfrmMain::AdaptToWindowSystem(bool placesWindows, bool keepsAbove) {
     placesItself_ = placesWindows;
     snapper_->SetEnabled(placesWindows);
-    chk_top->setEnabled(placesWindows);
-    chk_top->setToolTip(placesWindows ? stayOnTopHint_
-                                      : QString::fromLatin1(StayOnTopUnavailableHint));
-    if (!placesWindows) {
-        chk_topClick(); // unticks the box and drops the flag
+    if (keepsAbove_ && !keepsAbove) {
+        stayOnTopWanted_ = chk_top->isChecked();
+    } else if (!keepsAbove_ && keepsAbove) {
+        const QSignalBlocker quiet(chk_top);
+        chk_top->setChecked(stayOnTopWanted_);
     }
+    keepsAbove_ = keepsAbove;
+    chk_top->setEnabled(keepsAbove);
+    chk_top->setToolTip(keepsAbove ? stayOnTopHint_
+                                   : QString::fromLatin1(StayOnTopUnavailableHint));
+    chk_topClick(); // applies the box: unticked and no flag where it cannot be kept
 }
 
 void TfrmMain::PasteSelectionWith(void (TfrmMain::*pasteItem)()) {

@@ -3,6 +3,7 @@
 
 #include "DigitEntry.h"
 #include "KeyPreview.h"
+#include "UndoRecorder.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>
@@ -156,7 +157,7 @@ void BackspaceInKeyboardBase(TfrmMain& w) {
 }
 
 // code is the key code after lower-casing.
-void RunCtrlCommand(TfrmMain& w, int code) {
+void RunCtrlCommand(TfrmMain& w, int code, bool shifted) {
     switch (code) {
     case Vk::Back:
         w.btn_acClick();
@@ -200,6 +201,16 @@ void RunCtrlCommand(TfrmMain& w, int code) {
     case 'v':
         PasteInKeyboardBase(w);
         break;
+    case 'y':
+        w.Redo();
+        break;
+    case 'z':
+        if (shifted) {
+            w.Redo();
+        } else {
+            w.Undo();
+        }
+        break;
     case Vk::OemMinus:
         w.btn_dec_signClick();
         break;
@@ -211,6 +222,7 @@ void RunCtrlCommand(TfrmMain& w, int code) {
 void RunPlainCommand(TfrmMain& w, int key) {
     switch (key) {
     case Vk::Back:
+        w.NoteTyping();
         BackspaceInKeyboardBase(w);
         break;
     case Vk::Return:
@@ -308,11 +320,12 @@ void TfrmMain::InstallKeyPreview() {
 }
 
 void TfrmMain::FormKeyDown(int key, ShiftState shift) {
+    undoRecorder_->CloseStep(); // every key is an action of its own
     if (OpenPopupMenuByKey(key, shift)) {
         return;
     }
     if (shift.Ctrl) {
-        RunCtrlCommand(*this, LowerCased(key));
+        RunCtrlCommand(*this, LowerCased(key), shift.Shift);
     } else if (shift.None()) {
         RunPlainCommand(*this, key);
     }
@@ -321,7 +334,9 @@ void TfrmMain::FormKeyDown(int key, ShiftState shift) {
 
 void TfrmMain::FormKeyPress(char key) {
     const auto c = static_cast<unsigned char>(key);
-    if (!EnterDigitOfBase(CalcState.KeyboardBase, c)) {
+    if (EnterDigitOfBase(CalcState.KeyboardBase, c)) {
+        NoteTyping();
+    } else {
         RunOperatorCharacter(*this, c);
     }
 }

@@ -6,6 +6,7 @@
 #include "Formatting.h"
 #include "ShapeCell.h"
 #include "TfrmMain_Layout.h"
+#include "UndoRecorder.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -78,6 +79,7 @@ void TfrmMain::ConnectViewHandlers() {
 }
 
 void TfrmMain::RefreshStackView() {
+    undoRecorder_->NoteChange();
     QLineEdit* const edits[] = {edt_stack0, edt_stack1, edt_stack2, edt_stack3};
     for (std::size_t n = 0; n < 4; ++n) {
         QLineEdit* edit = edits[n];
@@ -87,6 +89,7 @@ void TfrmMain::RefreshStackView() {
 }
 
 void TfrmMain::RefreshValueViews(Word x) {
+    undoRecorder_->NoteChange();
     ShowBitsAndChars(x);
     ShowOctal(x);
     edt_hex->setText(Text(FormatHexGrouped(x)));

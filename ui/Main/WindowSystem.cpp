@@ -1,5 +1,7 @@
 #include "WindowSystem.h"
 
+#include "X11WindowManagerHints.h"
+
 #include <QGuiApplication>
 
 bool PlatformPlacesWindows(QStringView platformName) {
@@ -9,4 +11,19 @@ bool PlatformPlacesWindows(QStringView platformName) {
 
 bool WindowSystemPlacesWindows() {
     return PlatformPlacesWindows(QGuiApplication::platformName());
+}
+
+bool DesktopKeepsWindowsAbove(QStringView platformName,
+                              std::optional<bool> windowManagerListsAbove) {
+    if (!PlatformPlacesWindows(platformName)) {
+        return false;
+    }
+    if (platformName.compare(QLatin1String("xcb"), Qt::CaseInsensitive) == 0) {
+        return windowManagerListsAbove.value_or(true);
+    }
+    return true;
+}
+
+bool WindowSystemKeepsWindowsAbove() {
+    return DesktopKeepsWindowsAbove(QGuiApplication::platformName(), X11WindowManagerKeepsAbove());
 }
