@@ -6,12 +6,13 @@
 #   make fuzz           build the libFuzzer targets with clang and run each briefly
 #   make bench          build optimised and run the benchmarks
 #   make startup-bench  start-up time and memory against a bare Qt window (Xvfb, openbox)
+#   make startup-callgrind  start-up instruction counts against the bare window (callgrind)
 #   make screenshots    render the window into docs/ (1x, 2x, font DPI 144, dark palette)
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
 .PHONY: all build run test package package-check fuzz bench bench-build startup-bench \
-        screenshots clean
+        startup-callgrind screenshots clean
 
 all: build
 
@@ -58,6 +59,10 @@ bench: bench-build
 
 startup-bench: bench-build
 	python3 bench/startup_memory.py --build build-bench
+
+# Instruction counts do not drift with the machine's load as wall times do.
+startup-callgrind: bench-build
+	python3 bench/startup_callgrind.py --build build-bench
 
 screenshots: bench-build
 	cmake --build build-bench -j $(JOBS) --target tarnwick_screenshots

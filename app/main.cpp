@@ -8,9 +8,9 @@
 #include "SignalCloser.h"
 #include "TerminalOptions.h"
 #include "TfrmMain.h"
+#include "WindowIcon.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSessionManager>
@@ -46,28 +46,16 @@ public:
     }
 };
 
-// The sizes a task bar or a dock may ask the window for. The 256-pixel image costs more
-// start-up time and memory than all others together, and only a scaled screen's dock
-// asks for it.
-QIcon ApplicationIcon() {
-    QIcon icon;
-    const bool scaled = QGuiApplication::primaryScreen() != nullptr &&
-                        QGuiApplication::primaryScreen()->devicePixelRatio() > 1;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        if (size == 256 && !scaled) {
-            break;
-        }
-        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/tarnwick.png").arg(size),
-                     QSize(size, size));
-    }
-    return icon;
+bool OnScaledScreen() {
+    return QGuiApplication::primaryScreen() != nullptr &&
+           QGuiApplication::primaryScreen()->devicePixelRatio() > 1;
 }
 
 void Run(QApplication& app) {
     // The name only; a display name would be appended to the window's caption.
     QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
-    QApplication::setWindowIcon(ApplicationIcon());
+    QApplication::setWindowIcon(WindowIcon(OnScaledScreen()));
     // Lets docks and task bars match the window to its launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ostrevan.Tarnwick"));
 

@@ -31,7 +31,7 @@ import time
 from typing import Dict, List, Optional, Tuple
 
 CAPTION = "Ostrevan Tarnwick 1.0.4 by Pellamere"
-GOAL_RATIO = 1.2
+GOAL_RATIO = 1.1
 WINDOW_WIDTH = 559
 PROBE_ROWS = (12, 60, 138, 200, 265)  # across the controls of both windows
 

@@ -19,7 +19,7 @@ TEST_PACKAGES="
 "
 DEV_PACKAGES="
   clang libclang-rt-14-dev
-  python3 xvfb openbox x11-utils
+  python3 xvfb openbox x11-utils valgrind
 "
 
 case "${1:-}" in

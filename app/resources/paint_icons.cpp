@@ -1,7 +1,10 @@
 // Paints the application icon's PNG sizes with the same shapes as tarnwick.svg (Qt here
-// has no SVG renderer). Run: tarnwick_paint_icons <hicolor directory>
+// has no SVG renderer), and the window's copies of the sizes it offers at every start as
+// raw premultiplied RGBA bytes, which need no decoding (see WindowIcon.cpp).
+// Run: tarnwick_paint_icons <hicolor directory> <window icon directory>
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -44,14 +47,27 @@ QImage PaintIcon(int size) {
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <hicolor directory>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <hicolor directory> <window icon directory>\n", argv[0]);
         return 2;
     }
+    QDir().mkpath(argv[2]);
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         const QString dir = QStringLiteral("%1/%2x%2/apps").arg(argv[1]).arg(size);
         QDir().mkpath(dir);
-        if (!PaintIcon(size).save(dir + "/tarnwick.png")) {
+        const QString png = dir + "/tarnwick.png";
+        if (!PaintIcon(size).save(png)) {
+            return 1;
+        }
+        if (size == 256) {
+            continue; // offered on scaled screens only, from the PNG
+        }
+        // From the saved PNG, so that the raw copy holds exactly the pixels the PNG does.
+        const QImage pixels = QImage(png).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+        QFile raw(QStringLiteral("%1/tarnwick-%2.rgba").arg(argv[2]).arg(size));
+        if (!raw.open(QIODevice::WriteOnly) ||
+            raw.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()) !=
+                pixels.sizeInBytes()) {
             return 1;
         }
     }

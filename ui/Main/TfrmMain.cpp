@@ -29,10 +29,6 @@ const char* const WindowCaption = "Ostrevan Tarnwick 1.0.4 by Pellamere";
 const char* const ValueEditHint =
     "Double Click to Set the Base for Keyboard\nRight Click to Show Pop-up Menu";
 
-template <typename T> T* Named(const QObject* owner, const char* name) {
-    return owner->findChild<T*>(QString::fromLatin1(name));
-}
-
 // The user's digit grouping mark; "," where the locale has none.
 std::string LocaleThousandsSeparator() {
     const QString separator = QLocale().groupSeparator();
@@ -98,44 +94,63 @@ TfrmMain::~TfrmMain() {
     }
 }
 
+void TfrmMain::IndexNamedObjects() {
+    const QList<QObject*> objects = findChildren<QObject*>();
+    named_.reserve(objects.size());
+    for (QObject* object : objects) {
+        if (!object->objectName().isEmpty()) {
+            named_.insert(object->objectName(), object);
+        }
+    }
+}
+
 void TfrmMain::FindControls() {
-    grp_oct = Named<QGroupBox>(this, "grp_oct");
-    grp_hex = Named<QGroupBox>(this, "grp_hex");
-    grp_dec = Named<QGroupBox>(this, "grp_dec");
-    grp_bitmap = Named<QGroupBox>(this, "grp_bitmap");
-    grp_rpn = Named<QGroupBox>(this, "grp_rpn");
-    edt_paste = Named<QLineEdit>(this, "edt_paste");
-    edt_null = Named<QLineEdit>(this, "edt_null");
-    edt_bin = Named<QLineEdit>(this, "edt_bin");
-    edt_ch0 = Named<QLineEdit>(this, "edt_ch0");
-    edt_ch1 = Named<QLineEdit>(this, "edt_ch1");
-    edt_ch2 = Named<QLineEdit>(this, "edt_ch2");
-    edt_ch3 = Named<QLineEdit>(this, "edt_ch3");
-    edt_hex = Named<QLineEdit>(this, "edt_hex");
-    edt_oct = Named<QLineEdit>(this, "edt_oct");
-    edt_dec = Named<QLineEdit>(this, "edt_dec");
-    edt_stack0 = Named<QLineEdit>(this, "edt_stack0");
-    edt_stack1 = Named<QLineEdit>(this, "edt_stack1");
-    edt_stack2 = Named<QLineEdit>(this, "edt_stack2");
-    edt_stack3 = Named<QLineEdit>(this, "edt_stack3");
-    btn_to_oct = Named<QPushButton>(this, "btn_to_oct");
-    btn_to_ip = Named<QPushButton>(this, "btn_to_ip");
-    btn_dec_sign = Named<QPushButton>(this, "btn_dec_sign");
-    chk_top = Named<QCheckBox>(this, "chk_top");
-    chk_signed = Named<QCheckBox>(this, "chk_signed");
-    chk_hex = Named<QCheckBox>(this, "chk_hex");
-    lbl_rule = Named<QLabel>(this, "lbl_rule");
-    pm_hex = Named<QMenu>(this, "pm_hex");
-    pm_dec = Named<QMenu>(this, "pm_dec");
-    pm_bin = Named<QMenu>(this, "pm_bin");
-    pm_label = Named<QMenu>(this, "pm_label");
-    pm_oct = Named<QMenu>(this, "pm_oct");
-    pm_null = Named<QMenu>(this, "pm_null");
-    pm_ascii = Named<QMenu>(this, "pm_ascii");
+    IndexNamedObjects();
+    grp_oct = Named<QGroupBox>("grp_oct");
+    grp_hex = Named<QGroupBox>("grp_hex");
+    grp_dec = Named<QGroupBox>("grp_dec");
+    grp_bitmap = Named<QGroupBox>("grp_bitmap");
+    grp_rpn = Named<QGroupBox>("grp_rpn");
+    edt_paste = Named<QLineEdit>("edt_paste");
+    edt_null = Named<QLineEdit>("edt_null");
+    edt_bin = Named<QLineEdit>("edt_bin");
+    edt_ch0 = Named<QLineEdit>("edt_ch0");
+    edt_ch1 = Named<QLineEdit>("edt_ch1");
+    edt_ch2 = Named<QLineEdit>("edt_ch2");
+    edt_ch3 = Named<QLineEdit>("edt_ch3");
+    edt_hex = Named<QLineEdit>("edt_hex");
+    edt_oct = Named<QLineEdit>("edt_oct");
+    edt_dec = Named<QLineEdit>("edt_dec");
+    edt_stack0 = Named<QLineEdit>("edt_stack0");
+    edt_stack1 = Named<QLineEdit>("edt_stack1");
+    edt_stack2 = Named<QLineEdit>("edt_stack2");
+    edt_stack3 = Named<QLineEdit>("edt_stack3");
+    btn_to_oct = Named<QPushButton>("btn_to_oct");
+    btn_to_ip = Named<QPushButton>("btn_to_ip");
+    btn_dec_sign = Named<QPushButton>("btn_dec_sign");
+    chk_top = Named<QCheckBox>("chk_top");
+    chk_signed = Named<QCheckBox>("chk_signed");
+    chk_hex = Named<QCheckBox>("chk_hex");
+    lbl_rule = Named<QLabel>("lbl_rule");
+    pm_hex = Named<QMenu>("pm_hex");
+    pm_dec = Named<QMenu>("pm_dec");
+    pm_bin = Named<QMenu>("pm_bin");
+    pm_label = Named<QMenu>("pm_label");
+    pm_oct = Named<QMenu>("pm_oct");
+    pm_null = Named<QMenu>("pm_null");
+    pm_ascii = Named<QMenu>("pm_ascii");
+    for (int k = 1; k <= 32; ++k) {
+        bitCells_[static_cast<std::size_t>(k - 1)] =
+            Named<ShapeCell>(qPrintable(QStringLiteral("shp%1").arg(k)));
+    }
+    for (int n = 0; n <= 8; ++n) {
+        permissionCells_[static_cast<std::size_t>(n)] =
+            Named<ShapeCell>(qPrintable(QStringLiteral("shp_oct%1").arg(n)));
+    }
 }
 
 QAction* TfrmMain::MenuItem(const char* name) const {
-    return Named<QAction>(this, name);
+    return Named<QAction>(name);
 }
 
 void TfrmMain::AttachPopupMenus() {

@@ -4,9 +4,11 @@
 #include "CalcState.h"
 #include "VirtualKeys.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -240,6 +242,13 @@ private:
     void ConnectClipboardMenus(); // TfrmMain_Clipboard.cpp; called once the menus exist
     void InstallDesktopHabits();  // TfrmMain_Desktop.cpp; called after the other handlers
     QAction* MenuItem(const char* name) const;
+    // The window's named controls, cells and menu items, indexed once they all exist: a
+    // search of the window's few hundred objects for each lookup costs more than the
+    // refresh that needs it.
+    void IndexNamedObjects();
+    template <typename T> T* Named(const char* name) const {
+        return qobject_cast<T*>(named_.value(QLatin1String(name)));
+    }
     static void InstallAccessibleFactory();     // TfrmMain_Accessible.cpp
     void NameControlsForAssistiveTools();       // TfrmMain_Accessible.cpp
     static QString KeyboardInputNote(int base); // "Keyboard input in Hexadecimal"
@@ -264,6 +273,9 @@ private:
     void FillViewsFromRegisters();
     void FollowScreenRatio();
 
+    QHash<QString, QObject*> named_;
+    std::array<ShapeCell*, 32> bitCells_{};       // shp1..shp32: bit 31 first
+    std::array<ShapeCell*, 9> permissionCells_{}; // shp_oct0..shp_oct8 by bit number
     std::function<void()> closeQueryHandler_;
     class ControlEvents* controlEvents_ = nullptr;
     class UndoRecorder* undoRecorder_ = nullptr;

@@ -289,11 +289,9 @@ QString TfrmMain::KeyboardInputNote(int base) {
 }
 
 void TfrmMain::NameBitCells(int scheme) {
-    QWidget* bitPanel = lbl_rule->parentWidget();
     for (int k = 1; k <= 32; ++k) {
-        auto* cell = bitPanel->findChild<ShapeCell*>(QStringLiteral("shp%1").arg(k),
-                                                     Qt::FindDirectChildrenOnly);
-        SetName(cell, QStringLiteral("Bit %1").arg(BitNumber(scheme, k)));
+        SetName(bitCells_[static_cast<std::size_t>(k - 1)],
+                QStringLiteral("Bit %1").arg(BitNumber(scheme, k)));
     }
     const QString numbering =
         QStringLiteral("Bit numbering %1").arg(BitNumberingItem(scheme)->text());

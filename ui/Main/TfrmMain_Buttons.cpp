@@ -55,7 +55,7 @@ void TfrmMain::ConnectButtonHandlers() {
         {"btn_oct_del", &TfrmMain::btn_oct_delClick},
     };
     for (const auto& [name, handler] : buttons) {
-        auto* button = findChild<QPushButton*>(QString::fromLatin1(name));
+        auto* button = Named<QPushButton>(name);
         connect(button, &QPushButton::clicked, this, handler);
     }
 
@@ -71,8 +71,8 @@ void TfrmMain::ConnectButtonHandlers() {
     };
     for (const auto& group : digitGroups) {
         for (int digit = 0; digit < group.count; ++digit) {
-            auto* button =
-                findChild<QPushButton*>(QString::fromLatin1(group.prefix) + QString::number(digit));
+            auto* button = Named<QPushButton>(
+                qPrintable(QString::fromLatin1(group.prefix) + QString::number(digit)));
             connect(button, &QPushButton::clicked, this,
                     [this, button, handler = group.handler] { (this->*handler)(button); });
         }

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -284,7 +285,11 @@ QFont FontOf(Face face, qreal devicePixelRatio) {
 }
 
 QLineEdit* CreateEdit(const ControlRow& row, QWidget* parent) {
-    auto* edit = new QLineEdit(QString::fromLatin1(row.caption), parent);
+    // Without a text: a line edit lays out the text it is created with in the application's
+    // default font, whose face the window never shows. The caption follows its own font.
+    auto* edit = new QLineEdit(parent);
+    edit->setFont(FontOf(row.face, parent->devicePixelRatioF()));
+    edit->setText(QString::fromLatin1(row.caption));
     const bool valueView = row.kind == Kind::ValueEdit || row.kind == Kind::StackEdit;
     edit->setReadOnly(valueView || (row.extra & ReadOnly) != 0);
     if (valueView || row.face == Face::Fixedsys) {
@@ -302,8 +307,13 @@ QLineEdit* CreateEdit(const ControlRow& row, QWidget* parent) {
 QWidget* CreateControl(const ControlRow& row, QWidget* parent) {
     const QString caption = QString::fromLatin1(row.caption);
     switch (row.kind) {
-    case Kind::Group:
-        return new QGroupBox(caption, parent);
+    case Kind::Group: {
+        // The title is measured for the frame: measured once, in the group's own face.
+        auto* group = new QGroupBox(parent);
+        group->setFont(FontOf(row.face, parent->devicePixelRatioF()));
+        group->setTitle(caption);
+        return group;
+    }
     case Kind::ValueEdit:
     case Kind::StackEdit:
     case Kind::Edit:
@@ -341,10 +351,11 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent) {
 
 // Cell shpk shows bit 32 - k. Neighbours overlap by one pixel so their borders coincide,
 // and every hexadecimal digit (four cells) starts 4 pixels further right.
-void CreateBitCells(QWidget* panel, qreal devicePixelRatio) {
+void CreateBitCells(QWidget* panel, qreal devicePixelRatio, QHash<QString, QWidget*>& created) {
     for (int k = 1; k <= 32; ++k) {
         auto* cell = new ShapeCell(panel);
         cell->setObjectName(QStringLiteral("shp%1").arg(k));
+        created.insert(cell->objectName(), cell);
         cell->setGeometry(10 + 15 * (k - 1) + 4 * ((k - 1) / 4), 19, 16, 16);
         cell->setFont(TahomaFont(false, devicePixelRatio));
     }
@@ -400,8 +411,8 @@ void CoverCellsWhereWordsArePlaced(QWidget* window, qreal devicePixelRatio) {
 // Tells the labels over the cells which cells their words name: the ruler numbers the
 // first and the last bit cell of every hexadecimal digit; "User", "Group" and "Other"
 // stand over a triad of permission cells each, and every "r", "w" and "x" over one.
-void LinkCellLabels(QWidget* window) {
-    const auto cell = [window](const QString& name) { return window->findChild<QWidget*>(name); };
+void LinkCellLabels(QWidget* window, const QHash<QString, QWidget*>& created) {
+    const auto cell = [&created](const QString& name) { return created.value(name); };
     QList<QList<QWidget*>> rulerCells;
     for (int digit = 0; digit < 8; ++digit) {
         rulerCells.append({cell(QStringLiteral("shp%1").arg(digit * 4 + 1))});
@@ -417,9 +428,12 @@ void LinkCellLabels(QWidget* window) {
         triads.last().append(permission);
         permissions.append({permission});
     }
-    window->findChild<CellLabel*>(QStringLiteral("lbl_rule"))->SetWordCells(rulerCells);
-    window->findChild<CellLabel*>(QStringLiteral("Label2"))->SetWordCells(triads);
-    window->findChild<CellLabel*>(QStringLiteral("Label1"))->SetWordCells(permissions);
+    const auto label = [&created](const char* name) {
+        return static_cast<CellLabel*>(created.value(QLatin1String(name)));
+    };
+    label("lbl_rule")->SetWordCells(rulerCells);
+    label("Label2")->SetWordCells(triads);
+    label("Label1")->SetWordCells(permissions);
     CoverCellsWhereWordsArePlaced(window, window->devicePixelRatioF());
 }
 
@@ -430,19 +444,30 @@ QWidget* ControlOf(QWidget* window, const ControlRow& row) {
 } // namespace
 
 void SetEditBackground(QWidget* edit, unsigned rgb) {
+    const QColor colour = QColor::fromRgb(rgb);
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, QColor::fromRgb(rgb));
+    // A new palette makes the edit resolve and repaint it: every change of the keyboard
+    // base sets all views' backgrounds, of which one or two change.
+    const auto isSet = [&palette, &colour](QPalette::ColorGroup group) {
+        return palette.isBrushSet(group, QPalette::Base) &&
+               palette.color(group, QPalette::Base) == colour;
+    };
+    if (isSet(QPalette::Active) && isSet(QPalette::Inactive) && isSet(QPalette::Disabled)) {
+        return;
+    }
+    palette.setColor(QPalette::Base, colour);
     edit->setPalette(palette);
 }
 
 void CreateWindowControls(QWidget* window) {
     const qreal ratio = window->devicePixelRatioF();
+    // By name, for the parents and cells of later rows: cheaper than searching the window.
+    QHash<QString, QWidget*> created;
     for (const ControlRow& row : Controls) {
-        QWidget* parent = row.parent == nullptr
-                              ? window
-                              : window->findChild<QWidget*>(QString::fromLatin1(row.parent));
+        QWidget* parent = row.parent == nullptr ? window : created.value(QLatin1String(row.parent));
         QWidget* control = CreateControl(row, parent);
         control->setObjectName(QString::fromLatin1(row.name));
+        created.insert(control->objectName(), control);
         control->setGeometry(row.left, row.top, row.width, row.height);
         control->setFont(FontOf(row.face, ratio));
         control->setToolTip(QString::fromLatin1(row.hint));
@@ -455,10 +480,10 @@ void CreateWindowControls(QWidget* window) {
             control->setAttribute(Qt::WA_NoMousePropagation);
         }
         if (qstrcmp(row.name, "lbl_rule") == 0) {
-            CreateBitCells(parent, ratio);
+            CreateBitCells(parent, ratio, created);
         }
     }
-    LinkCellLabels(window);
+    LinkCellLabels(window, created);
 }
 
 void ApplyWindowFonts(QWidget* window, qreal devicePixelRatio) {

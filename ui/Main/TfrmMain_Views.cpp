@@ -41,12 +41,6 @@ bool BitOf(Word v, int n) {
     return ((v >> n) & 1U) != 0;
 }
 
-// The cells and stack edits are looked up by name on every use; they sit directly in
-// these containers, which keeps the search short.
-template <typename T> T* NamedIn(const QWidget* container, const QString& name) {
-    return container->findChild<T*>(name, Qt::FindDirectChildrenOnly);
-}
-
 // The items of pm_label by the scheme each selects.
 const char* const SchemeItems[] = {"mni_lb_31_0", "mni_lb_0_31", "mni_lb_15_0",  "mni_lb_0_15",
                                    "mni_lb_7_0",  "mni_lb_0_7",  "mni_lb_63_32", "mni_lb_32_63"};
@@ -95,25 +89,22 @@ void TfrmMain::ConnectViewHandlers() {
         connect(item, &QAction::triggered, this, handler);
     }
 
-    QWidget* bitPanel = lbl_rule->parentWidget();
-    for (int k = 1; k <= 32; ++k) {
-        auto* cell = NamedIn<ShapeCell>(bitPanel, QStringLiteral("shp%1").arg(k));
+    for (ShapeCell* cell : bitCells_) {
         connect(cell, &ShapeCell::MouseUp, this, [this, cell] { shpMouseUp(cell); });
         connect(cell, &ShapeCell::MouseEnter, this, &TfrmMain::shpMouseEnter);
         connect(cell, &ShapeCell::MouseLeave, this, &TfrmMain::shpMouseLeave);
     }
-    for (int n = 0; n <= 8; ++n) {
-        auto* cell = grp_oct->findChild<ShapeCell*>(QStringLiteral("shp_oct%1").arg(n));
+    for (ShapeCell* cell : permissionCells_) {
         connect(cell, &ShapeCell::MouseUp, this, [this, cell] { shpOctMouseUp(cell); });
     }
 }
 
 void TfrmMain::RefreshStackView() {
     undoRecorder_->NoteChange();
-    for (int n = 0; n < 4; ++n) {
-        auto* edit = NamedIn<QLineEdit>(grp_rpn, QStringLiteral("edt_stack%1").arg(n));
-        const Word value = CalcState.Reg[static_cast<std::size_t>(n)];
-        Show(edit, CalcState.HexView ? FormatHexGrouped(value) : FormatDecGrouped(value));
+    QLineEdit* const edits[] = {edt_stack0, edt_stack1, edt_stack2, edt_stack3};
+    for (std::size_t n = 0; n < 4; ++n) {
+        const Word value = CalcState.Reg[n];
+        Show(edits[n], CalcState.HexView ? FormatHexGrouped(value) : FormatDecGrouped(value));
     }
 }
 
@@ -149,19 +140,14 @@ void TfrmMain::PaintBitCell(int index, bool bit) {
     if (index < 0 || index > 31) {
         return;
     }
-    auto* cell =
-        NamedIn<ShapeCell>(lbl_rule->parentWidget(), QStringLiteral("shp%1").arg(index + 1));
-    cell->SetBrushColor(CellBrush(bit));
+    bitCells_[static_cast<std::size_t>(index)]->SetBrushColor(CellBrush(bit));
 }
 
 void TfrmMain::PaintOctCell(int bitNumber, bool bit) {
     if (bitNumber < 0 || bitNumber > 8) {
         return;
     }
-    auto* panel =
-        grp_oct->findChild<QWidget*>(QStringLiteral("pl_oct"), Qt::FindDirectChildrenOnly);
-    auto* cell = NamedIn<ShapeCell>(panel, QStringLiteral("shp_oct%1").arg(bitNumber));
-    cell->SetBrushColor(CellBrush(bit));
+    permissionCells_[static_cast<std::size_t>(bitNumber)]->SetBrushColor(CellBrush(bit));
 }
 
 void TfrmMain::SelectKeyboardBase(int code) {
@@ -237,10 +223,8 @@ void TfrmMain::SetBitNumScheme(int scheme) {
     lbl_rule->setText(Text(RulerText(scheme)));
     CalcState.BitNumScheme = scheme;
     BitNumberingItem(scheme)->setChecked(true);
-    QWidget* bitPanel = lbl_rule->parentWidget();
     for (int k = 1; k <= 32; ++k) {
-        auto* cell = NamedIn<ShapeCell>(bitPanel, QStringLiteral("shp%1").arg(k));
-        cell->setToolTip(Text(BitCellHint(scheme, k)));
+        bitCells_[static_cast<std::size_t>(k - 1)]->setToolTip(Text(BitCellHint(scheme, k)));
     }
     NameBitCells(scheme);
 }
