@@ -7,9 +7,21 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#if !defined(_WIN32)
 #include <unistd.h>
+#endif
 
 namespace {
+
+// Unix modes bind everyone but root. On Windows, Qt sets only the read-only attribute,
+// which binds no folder, so these cases belong to Unix.
+bool PermissionsBind() {
+#if defined(_WIN32)
+    return false;
+#else
+    return geteuid() != 0;
+#endif
+}
 
 class IniFileTest : public ::testing::Test {
 protected:
@@ -127,8 +139,8 @@ TEST_F(IniFileTest, UnwritablePlaceFailsWithoutTouchingAnything) {
 }
 
 TEST_F(IniFileTest, ReadOnlyDirectoryKeepsTheOldFile) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind root";
+    if (!PermissionsBind()) {
+        GTEST_SKIP() << "permissions do not bind root, nor on Windows";
     }
     WriteBytes(Path(), "[Tarnwick]\nMonitor=1\n");
     ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::ExeOwner));
@@ -141,8 +153,8 @@ TEST_F(IniFileTest, ReadOnlyDirectoryKeepsTheOldFile) {
 }
 
 TEST_F(IniFileTest, UnreadableFileIsNeverOverwritten) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind root";
+    if (!PermissionsBind()) {
+        GTEST_SKIP() << "permissions do not bind root, nor on Windows";
     }
     WriteBytes(Path(), "[Tarnwick]\nMonitor=1\nPrecious=yes\n");
     ASSERT_TRUE(QFile::setPermissions(Path(), QFile::WriteOwner));

@@ -220,6 +220,7 @@ private:
     void InstallKeyPreview();     // TfrmMain_Keyboard.cpp; called by the constructor
     void ConnectClipboardMenus(); // TfrmMain_Clipboard.cpp; called once the menus exist
     void InstallDesktopHabits();  // TfrmMain_Desktop.cpp; called after the other handlers
+    void InstallSelectionPaste(); // TfrmMain_Desktop.cpp; middle-click paste where it exists
     QAction* MenuItem(const char* name) const;
     static void InstallAccessibleFactory(); // TfrmMain_Accessible.cpp
     void NameControlsForAssistiveTools();   // TfrmMain_Accessible.cpp
