@@ -1,5 +1,6 @@
 // Entry point: application object, main window, saved settings, command line, message loop.
 #include "CommandLine.h"
+#include "ParentConsole.h"
 #include "PlatformChoice.h"
 #include "Settings.h"
 #include "SettingsAutosave.h"
@@ -108,6 +109,7 @@ int main(int argc, char* argv[]) {
     // Answered before anything touches a display or the settings file.
     if (argc > 1) {
         if (const auto reply = TerminalReply(argv[1])) {
+            AttachParentConsole();
             std::fputs(reply->c_str(), stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
         }

@@ -3,6 +3,7 @@
 # packed from the PNG icons at build time.
 set(TARNWICK_WINDOWS_RESOURCES ${CMAKE_CURRENT_LIST_DIR}/../app/resources/windows)
 set(TARNWICK_ICON_DIR ${CMAKE_CURRENT_LIST_DIR}/../app/resources/icons/hicolor)
+set(TARNWICK_MAKE_ICO ${CMAKE_CURRENT_LIST_DIR}/../scripts/windows/make_ico.py)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 function(tarnwick_windows_icon out)
@@ -14,8 +15,8 @@ function(tarnwick_windows_icon out)
   if(NOT TARGET tarnwick_ico)
     add_custom_command(
       OUTPUT ${ico}
-      COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/windows/make_ico.py ${ico} ${pngs}
-      DEPENDS ${pngs} ${PROJECT_SOURCE_DIR}/scripts/windows/make_ico.py
+      COMMAND Python3::Interpreter ${TARNWICK_MAKE_ICO} ${ico} ${pngs}
+      DEPENDS ${pngs} ${TARNWICK_MAKE_ICO}
       VERBATIM)
     add_custom_target(tarnwick_ico DEPENDS ${ico})
   endif()

@@ -10,6 +10,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 tests=OFF
 [ "${1:-}" = "--test" ] && tests=ON
 
+sh "$root/scripts/windows/install-deps.sh"
 qt=$(sh "$root/scripts/windows/build-qt.sh" | tail -n 1)
 build=${TARNWICK_WINDOWS_BUILD:-$root/build-windows}
 jobs=${JOBS:-$(nproc)}

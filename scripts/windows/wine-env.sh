@@ -6,9 +6,12 @@ wine_env() {
   export WINEDLLOVERRIDES="mscoree,mshtml="
   export WINEDEBUG="${WINEDEBUG:--all}"
   export WINEARCH=win64
-  runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
   # The tests load the Qt and MinGW libraries from where they were built.
-  export WINEPATH="Z:$1/bin;Z:$runtime"
+  WINEPATH="Z:$1/bin"
+  for dll in libstdc++-6.dll libwinpthread-1.dll; do
+    WINEPATH="$WINEPATH;Z:$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)")"
+  done
+  export WINEPATH
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot --init >/dev/null 2>&1 || true
   fi
