@@ -74,10 +74,9 @@ TEST_F(IniFileTest, CommitKeepsEverythingElseInTheFileAndLeavesNoTemporaryFile) 
 // whether a commit wrote.
 std::uint64_t Inode(const QString& path) {
 #if defined(_WIN32)
-    const HANDLE file =
-        CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()), 0,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                    OPEN_EXISTING, 0, nullptr);
+    const HANDLE file = CreateFileW(
+        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()), 0,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         return 0;
     }
