@@ -64,8 +64,7 @@ ScreenSnapper::ScreenSnapper(QWidget* window) : QObject(window), window_(window)
     connect(&settle_, &QTimer::timeout, this, &ScreenSnapper::MoveEnded);
     arm_.setSingleShot(true);
     arm_.setInterval(ArmMilliseconds);
-    snapsDuringMove_ = InstallSnapDuringMove(window_, [this] { return enabled_; });
-    if (!snapsDuringMove_) {
+    if (!InstallSnapDuringMove(window_, [this] { return enabled_; })) {
         window_->installEventFilter(this);
     }
 }

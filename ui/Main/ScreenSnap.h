@@ -49,6 +49,5 @@ private:
     QTimer settle_;
     QTimer arm_;
     bool enabled_ = true;
-    bool snapsDuringMove_ = false;
     std::optional<QPoint> lastRequest_;
 };
