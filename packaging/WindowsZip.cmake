@@ -1,9 +1,6 @@
 # The portable Windows ZIP (cpack -G ZIP in a cross-build): the two programs beside the Qt
 # libraries, the plugins Qt loads at run time and the MinGW runtime, stripped. Unpacked
 # anywhere, it runs on Windows 10 or 11 with nothing else installed.
-get_target_property(TARNWICK_QT_CORE_DLL Qt6::Core IMPORTED_LOCATION_RELEASE)
-get_filename_component(TARNWICK_QT_BIN_DIR ${TARNWICK_QT_CORE_DLL} DIRECTORY)
-
 set(TARNWICK_QT_DLLS)
 foreach(lib Core Gui Widgets)
   list(APPEND TARNWICK_QT_DLLS $<TARGET_FILE:Qt6::${lib}>)
