@@ -12,6 +12,7 @@ tests=OFF
 
 sh "$root/scripts/windows/install-deps.sh"
 qt=$(sh "$root/scripts/windows/build-qt.sh" | tail -n 1)
+[ -f "$qt/bin/qt-cmake" ] || { echo "no Windows Qt to build against" >&2; exit 1; }
 build=${TARNWICK_WINDOWS_BUILD:-$root/build-windows}
 jobs=${JOBS:-$(nproc)}
 

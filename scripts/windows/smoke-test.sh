@@ -90,5 +90,6 @@ echo "tarnwick.exe closes on a close request"
 
 ini="$dir/Tarnwick.ini"
 [ -f "$ini" ] || fail "no Tarnwick.ini beside tarnwick.exe"
-tr -d '\r' <"$ini" | grep -q '^RegisterX=4711$' || fail "Tarnwick.ini does not hold X=4711"
+# Typed in the decimal keyboard base of a first start; registers are saved in hexadecimal.
+tr -d '\r' <"$ini" | grep -q '^RegisterX=0x00001267$' || fail "Tarnwick.ini does not hold X=4711"
 echo "Tarnwick.ini beside tarnwick.exe holds the typed value"
