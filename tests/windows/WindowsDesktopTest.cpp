@@ -1,4 +1,4 @@
-// The Windows habits of the window, through real window messages: the snap while a move is
+// The Windows habits of the window, through real window messages: the snap while a drag is
 // in progress and the top-most layer. Runs under Wine with an X server.
 #include "ScreenSnap.h"
 #include "StayOnTop.h"
@@ -23,15 +23,12 @@ private:
         return info.rcWork;
     }
 
-    // What a drag to the given frame position turns into: WM_MOVING hands the proposed
-    // rectangle to the window, which may change it before the move happens.
+    // One step of a drag: inside the move loop each new position passes through
+    // WM_WINDOWPOSCHANGING, where the window may change it before it takes effect.
     static QPoint MoveTo(HWND hwnd, int left, int top) {
-        RECT window;
-        GetWindowRect(hwnd, &window);
-        RECT proposed = {left, top, left + (window.right - window.left),
-                         top + (window.bottom - window.top)};
-        SendMessageW(hwnd, WM_MOVING, 0, reinterpret_cast<LPARAM>(&proposed));
-        return {proposed.left, proposed.top};
+        WINDOWPOS position = {hwnd, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER};
+        SendMessageW(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&position));
+        return {position.x, position.y};
     }
 
 private slots:
@@ -48,6 +45,11 @@ private slots:
         const int width = frame.right - frame.left;
         const int height = frame.bottom - frame.top;
 
+        // A move outside a drag (the restored place) is left alone.
+        QCOMPARE(MoveTo(hwnd, work.left + 3, work.top + 200),
+                 QPoint(work.left + 3, work.top + 200));
+
+        SendMessageW(hwnd, WM_ENTERSIZEMOVE, 0, 0);
         // 9 pixels off an edge snaps flush; 10 stays.
         QCOMPARE(MoveTo(hwnd, work.left + 9, work.top + 200), QPoint(work.left, work.top + 200));
         QCOMPARE(MoveTo(hwnd, work.left + 200, work.top + 9), QPoint(work.left + 200, work.top));
@@ -60,6 +62,9 @@ private slots:
 
         // Where the window system decides the place, nothing snaps.
         snapper->SetEnabled(false);
+        QCOMPARE(MoveTo(hwnd, work.left + 3, work.top + 3), QPoint(work.left + 3, work.top + 3));
+        snapper->SetEnabled(true);
+        SendMessageW(hwnd, WM_EXITSIZEMOVE, 0, 0);
         QCOMPARE(MoveTo(hwnd, work.left + 3, work.top + 3), QPoint(work.left + 3, work.top + 3));
     }
 

@@ -1,5 +1,5 @@
-// Windows: WM_MOVING carries the rectangle a drag is about to give the window, and the
-// program may change it, so the window snaps while it moves (mouse or keyboard move).
+// Windows: each step of a drag tells the window where it is about to go, and the program
+// may change that, so the window snaps while it moves (mouse or keyboard move).
 #include "SnapDuringMove.h"
 
 #include "ScreenSnap.h"
@@ -30,7 +30,7 @@ BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
     return TRUE;
 }
 
-// In physical pixels, as WM_MOVING reports the window.
+// In physical pixels, as the window messages give positions.
 QList<MonitorAreas> NativeMonitorAreas() {
     QList<MonitorAreas> monitors;
     EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
@@ -52,6 +52,10 @@ RECT VisibleInsets(HWND hwnd) {
     return insets;
 }
 
+// Qt hands WM_MOVING to no application filter (it counts it among the input messages), so
+// the drag is followed through the messages of the modal move loop: WM_ENTERSIZEMOVE and
+// WM_EXITSIZEMOVE bracket it, and each step's WM_WINDOWPOSCHANGING carries the position the
+// window is about to take. Moves outside the loop (the restored place) never snap.
 class MovingSnapFilter : public QObject, public QAbstractNativeEventFilter {
 public:
     MovingSnapFilter(QWidget* window, std::function<bool()> enabled)
@@ -59,31 +63,45 @@ public:
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override {
-        if (eventType != "windows_generic_MSG") {
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "windows_generic_MSG" || window_->internalWinId() == 0) {
             return false;
         }
         const auto* msg = static_cast<const MSG*>(message);
-        if (msg->message != WM_MOVING || window_->internalWinId() == 0 ||
-            msg->hwnd != reinterpret_cast<HWND>(window_->internalWinId()) || !enabled_()) {
+        if (msg->hwnd != reinterpret_cast<HWND>(window_->internalWinId())) {
             return false;
         }
-        auto* proposed = reinterpret_cast<RECT*>(msg->lParam);
-        const RECT insets = VisibleInsets(msg->hwnd);
-        const QRect frame(
-            QPoint(proposed->left + insets.left, proposed->top + insets.top),
-            QPoint(proposed->right - insets.right - 1, proposed->bottom - insets.bottom - 1));
-        const QPoint snapped = SnappedPosition(frame, NativeMonitorAreas());
-        const int dx = snapped.x() - frame.x();
-        const int dy = snapped.y() - frame.y();
-        OffsetRect(proposed, dx, dy);
-        *result = TRUE;
-        return true;
+        if (msg->message == WM_ENTERSIZEMOVE || msg->message == WM_EXITSIZEMOVE) {
+            moving_ = msg->message == WM_ENTERSIZEMOVE;
+        } else if (msg->message == WM_WINDOWPOSCHANGING && moving_ && enabled_()) {
+            Snap(msg->hwnd, *reinterpret_cast<WINDOWPOS*>(msg->lParam));
+        }
+        return false; // Qt and the default procedure still see every message
     }
 
 private:
+    static void Snap(HWND hwnd, WINDOWPOS& position) {
+        if ((position.flags & SWP_NOMOVE) != 0) {
+            return;
+        }
+        RECT window;
+        if (!GetWindowRect(hwnd, &window)) {
+            return;
+        }
+        const bool sized = (position.flags & SWP_NOSIZE) == 0;
+        const int width = sized ? position.cx : window.right - window.left;
+        const int height = sized ? position.cy : window.bottom - window.top;
+        const RECT insets = VisibleInsets(hwnd);
+        const QRect frame(position.x + insets.left, position.y + insets.top,
+                          width - insets.left - insets.right, height - insets.top - insets.bottom);
+        const QPoint snapped = SnappedPosition(frame, NativeMonitorAreas());
+        position.x += snapped.x() - frame.x();
+        position.y += snapped.y() - frame.y();
+    }
+
     QWidget* window_;
     std::function<bool()> enabled_;
+    bool moving_ = false;
 };
 
 } // namespace
