@@ -8,11 +8,15 @@
 #   make startup-bench  start-up time and memory against a bare Qt window (Xvfb, openbox)
 #   make startup-callgrind  start-up instruction counts against the bare window (callgrind)
 #   make screenshots    render the window into docs/ (1x, 2x, font DPI 144, dark palette)
+#   make windows        cross-build for 64-bit Windows (Qt built once into ~/.cache), pack
+#                       build-windows/tarnwick-<version>-win64.zip
+#   make windows-test   the same with the engine, converter and settings tests, all run
+#                       under Wine with a smoke test of the ZIP
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 
 .PHONY: all build run test package package-check fuzz bench bench-build startup-bench \
-        startup-callgrind screenshots clean
+        startup-callgrind screenshots windows windows-test clean
 
 all: build
 
@@ -71,5 +75,12 @@ screenshots: bench-build
 	QT_QPA_PLATFORM=offscreen QT_FONT_DPI=144 ./build-bench/ui/tarnwick_screenshots docs -fontdpi144
 	QT_QPA_PLATFORM=offscreen ./build-bench/ui/tarnwick_screenshots docs -dark --dark-palette
 
+# Windows: built on this machine with mingw-w64 and tested under Wine; not part of make test.
+windows:
+	JOBS=$(JOBS) sh scripts/windows/build.sh
+
+windows-test:
+	JOBS=$(JOBS) sh scripts/windows/build.sh --test
+
 clean:
-	rm -rf build build-test build-package build-bench build-fuzz
+	rm -rf build build-test build-package build-bench build-fuzz build-windows

@@ -1,11 +1,11 @@
 #include "SettingsPath.h"
 
+#include "SettingsFolders.h"
 #include "SettingsKeys.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 SettingsChoice ChooseSettingsPlaces(const SettingsFacts& facts) {
     const bool portable = !facts.installedPrefixBin || facts.besideFileExists;
@@ -37,16 +37,14 @@ SettingsLocation LocateSettings(const QString& executableDir, const QString& use
     const QString exeDir = ResolvedDir(executableDir);
     const QString besidePath = QDir(exeDir).filePath(SettingsKeys::FileName);
     const QString userPath = QDir(userDir).filePath(SettingsKeys::FileName);
-    const QFileInfo dir(exeDir);
-    const QFileInfo beside(besidePath);
+    const InstallationFacts installation = InstallationFactsOf(exeDir);
     SettingsFacts facts;
-    facts.executableDirWritable = dir.isDir() && dir.isWritable();
-    facts.besideFileExists = beside.exists();
-    facts.besideFileWritable = beside.isFile() && beside.isWritable();
+    facts.executableDirWritable = FolderWritable(exeDir);
+    facts.besideFileExists = QFileInfo::exists(besidePath);
+    facts.besideFileWritable = FileWritable(besidePath);
     facts.userFileExists = QFileInfo(userPath).isFile();
-    facts.installedPrefixBin =
-        dir.fileName() == QLatin1String("bin") && QFileInfo(dir.path() + "/share").isDir();
-    facts.underUsr = exeDir == QLatin1String("/usr") || exeDir.startsWith(QLatin1String("/usr/"));
+    facts.installedPrefixBin = installation.installedPrefixBin;
+    facts.underUsr = installation.underUsr;
     const SettingsChoice choice = ChooseSettingsPlaces(facts);
     const auto pathOf = [&](SettingsPlace place) {
         return place == SettingsPlace::BesideExecutable ? besidePath : userPath;
@@ -55,7 +53,5 @@ SettingsLocation LocateSettings(const QString& executableDir, const QString& use
 }
 
 SettingsLocation DefaultSettingsLocation() {
-    const QString userDir =
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Tarnwick";
-    return LocateSettings(QCoreApplication::applicationDirPath(), userDir);
+    return LocateSettings(QCoreApplication::applicationDirPath(), UserSettingsFolder());
 }

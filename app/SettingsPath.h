@@ -4,10 +4,11 @@
 #include <QString>
 
 // The file lives beside the executable for a portable copy: one that is not in the bin/
-// folder of an installed prefix, or that already has its file beside it. An installed
-// copy, a copy under /usr (even run by root: that tree belongs to the package manager),
-// and one whose directory (or file) cannot be written keep their settings per user; they
-// still start from a file found beside them until they have saved their own.
+// folder of an installed prefix, or that already has its file beside it (on Windows every
+// copy is portable). An installed copy, a copy under /usr (even run by root: that tree
+// belongs to the package manager), and one whose directory (or file) cannot be written
+// keep their settings per user; they still start from a file found beside them until
+// they have saved their own.
 enum class SettingsPlace { BesideExecutable, UserConfig };
 
 struct SettingsFacts {
@@ -36,5 +37,5 @@ struct SettingsLocation {
 SettingsLocation LocateSettings(const QString& executableDir, const QString& userDir);
 
 // For the running program: its own directory, and "Tarnwick" in the user's configuration
-// directory ($XDG_CONFIG_HOME or ~/.config).
+// directory ($XDG_CONFIG_HOME or ~/.config; %APPDATA% on Windows).
 SettingsLocation DefaultSettingsLocation();

@@ -1,6 +1,7 @@
 // Entry point: application object, main window, saved settings, command line, message loop.
 #include "CommandLine.h"
 #include "GraphicalSession.h"
+#include "ParentConsole.h"
 #include "PlatformChoice.h"
 #include "Settings.h"
 #include "SettingsAutosave.h"
@@ -102,6 +103,7 @@ int main(int argc, char* argv[]) {
     // Answered before anything touches a display or the settings file.
     if (argc > 1) {
         if (const auto reply = TerminalReply(argv[1])) {
+            AttachParentConsole();
             std::fputs(reply->c_str(), stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
         }

@@ -5,7 +5,8 @@ set -e
 PACKAGES="
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build cmake
   qt6-base-dev-tools qt6-base-dev dpkg-dev
-  wine wine64 fonts-wine xvfb xauth zip unzip googletest
+  wine wine64 fonts-wine xvfb xauth zip unzip googletest python3
+  openbox xdotool
 "
 if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
 

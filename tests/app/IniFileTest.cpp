@@ -8,10 +8,26 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
+
+// Unix modes bind everyone but root. On Windows, Qt sets only the read-only attribute,
+// which binds no folder, so these cases belong to Unix.
+bool PermissionsBind() {
+#if defined(_WIN32)
+    return false;
+#else
+    return geteuid() != 0;
+#endif
+}
 
 class IniFileTest : public ::testing::Test {
 protected:
@@ -56,17 +72,31 @@ TEST_F(IniFileTest, CommitKeepsEverythingElseInTheFileAndLeavesNoTemporaryFile) 
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"Tarnwick.ini"});
 }
 
-// The inode changes with every atomic replacement, so it tells whether a commit wrote.
-ino_t Inode(const QString& path) {
+// The inode (on Windows the file index) changes with every atomic replacement, so it tells
+// whether a commit wrote.
+std::uint64_t Inode(const QString& path) {
+#if defined(_WIN32)
+    const HANDLE file = CreateFileW(
+        reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()), 0,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return 0;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool known = GetFileInformationByHandle(file, &info);
+    CloseHandle(file);
+    return known ? (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow : 0;
+#else
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+#endif
 }
 
 TEST_F(IniFileTest, CommitOfTheTextTheFileAlreadyHoldsWritesNothing) {
     const QByteArray text =
         "; mine\r\n[Tarnwick]\r\nMonitor=1\r\n[RPN Calc]\r\nRegisterX=0x00000007\r\n";
     WriteBytes(Path(), text);
-    const ino_t before = Inode(Path());
+    const std::uint64_t before = Inode(Path());
 
     IniFile same(Path());
     same.WriteInteger("Tarnwick", "Monitor", 1);
@@ -80,7 +110,7 @@ TEST_F(IniFileTest, CommitOfTheTextTheFileAlreadyHoldsWritesNothing) {
     changed.WriteString("RPN Calc", "RegisterX", "0x00000008");
     ASSERT_TRUE(changed.Commit(Path()));
     EXPECT_NE(Inode(Path()), before);
-    const ino_t afterChange = Inode(Path());
+    const std::uint64_t afterChange = Inode(Path());
     IniFile added(Path());
     added.WriteBool("RPN Calc", "NeedPush", false);
     ASSERT_TRUE(added.Commit(Path()));
@@ -168,8 +198,8 @@ TEST_F(IniFileTest, UnwritablePlaceFailsWithoutTouchingAnything) {
 }
 
 TEST_F(IniFileTest, ReadOnlyDirectoryKeepsTheOldFile) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind root";
+    if (!PermissionsBind()) {
+        GTEST_SKIP() << "permissions do not bind root, nor on Windows";
     }
     WriteBytes(Path(), "[Tarnwick]\nMonitor=1\n");
     ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::ExeOwner));
@@ -182,8 +212,8 @@ TEST_F(IniFileTest, ReadOnlyDirectoryKeepsTheOldFile) {
 }
 
 TEST_F(IniFileTest, UnreadableFileIsNeverOverwritten) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind root";
+    if (!PermissionsBind()) {
+        GTEST_SKIP() << "permissions do not bind root, nor on Windows";
     }
     WriteBytes(Path(), "[Tarnwick]\nMonitor=1\nPrecious=yes\n");
     ASSERT_TRUE(QFile::setPermissions(Path(), QFile::WriteOwner));

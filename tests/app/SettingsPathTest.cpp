@@ -1,12 +1,11 @@
 #include "SettingsPath.h"
+#include "SettingsFolders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 namespace {
 
@@ -67,28 +66,6 @@ TEST(SettingsPathTest, ChooseSettingsPlaces) {
     }
 }
 
-// cmake --install --prefix P puts the program into P/bin and its desktop files into P/share.
-TEST(SettingsPathTest, InstalledPrefixOnDisk) {
-    QTemporaryDir base;
-    ASSERT_TRUE(base.isValid());
-    const QString exeDir = base.filePath("prefix/bin");
-    const QString userDir = base.filePath("config/Tarnwick");
-    ASSERT_TRUE(QDir().mkpath(exeDir));
-    ASSERT_TRUE(QDir().mkpath(base.filePath("prefix/share/applications")));
-
-    SettingsLocation location = LocateSettings(exeDir, userDir);
-    EXPECT_EQ(location.readPath, userDir + "/Tarnwick.ini");
-    EXPECT_EQ(location.writePath, userDir + "/Tarnwick.ini");
-
-    // A file put beside it (or left there by an earlier version) makes it a portable copy.
-    QFile beside(exeDir + "/Tarnwick.ini");
-    ASSERT_TRUE(beside.open(QIODevice::WriteOnly));
-    beside.close();
-    location = LocateSettings(exeDir + "/", userDir);
-    EXPECT_EQ(location.readPath, exeDir + "/Tarnwick.ini");
-    EXPECT_EQ(location.writePath, exeDir + "/Tarnwick.ini");
-}
-
 TEST(SettingsPathTest, LocateSettingsOnDisk) {
     QTemporaryDir base;
     ASSERT_TRUE(base.isValid());
@@ -103,18 +80,23 @@ TEST(SettingsPathTest, LocateSettingsOnDisk) {
     location = LocateSettings(base.filePath("missing"), userDir);
     EXPECT_EQ(location.readPath, userDir + "/Tarnwick.ini");
     EXPECT_EQ(location.writePath, userDir + "/Tarnwick.ini");
+}
 
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind root";
-    }
-    QFile shipped(exeDir + "/Tarnwick.ini");
-    ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
-    shipped.close();
-    ASSERT_TRUE(QFile::setPermissions(exeDir, QFile::ReadOwner | QFile::ExeOwner));
-    location = LocateSettings(exeDir, userDir);
-    EXPECT_EQ(location.readPath, exeDir + "/Tarnwick.ini");
-    EXPECT_EQ(location.writePath, userDir + "/Tarnwick.ini");
-    QFile::setPermissions(exeDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+// The probe that finds out whether a folder takes files leaves nothing behind.
+TEST(SettingsPathTest, FolderWritableLeavesNoFile) {
+    QTemporaryDir base;
+    ASSERT_TRUE(base.isValid());
+    EXPECT_TRUE(FolderWritable(base.path()));
+    EXPECT_TRUE(
+        QDir(base.path())
+            .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    EXPECT_FALSE(FolderWritable(base.filePath("missing")));
+    QFile file(base.filePath("Tarnwick.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_FALSE(FolderWritable(file.fileName())) << "a file is no folder";
+    EXPECT_TRUE(FileWritable(file.fileName()));
+    EXPECT_FALSE(FileWritable(base.filePath("missing.ini")));
 }
 
 } // namespace

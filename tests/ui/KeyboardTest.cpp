@@ -141,6 +141,34 @@ private slots:
         QCOMPARE(VirtualKeyOf(event), code);
     }
 
+    // Windows hands over the key's own code; the Qt key a layout makes of it is not used.
+    void nativeVirtualKeyCodes_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<quint32>("nativeCode");
+        QTest::addColumn<int>("code");
+        // AltGr + the German "+" key types "~": still the key 187, not the US tilde key.
+        QTest::newRow("German tilde") << int(Qt::Key_AsciiTilde) << 187u << 187;
+        QTest::newRow("French 1 key (&)") << int(Qt::Key_Ampersand) << 49u << 49;
+        QTest::newRow("F5") << int(Qt::Key_F5) << 116u << 116;
+        QTest::newRow("keypad 1") << int(Qt::Key_1) << 97u << 97;
+        // No native code (a synthesised event): the key is mapped as on other platforms.
+        QTest::newRow("synthesised Shift+1") << int(Qt::Key_Exclam) << 0u << 49;
+        QTest::newRow("out of range") << int(Qt::Key_A) << 0x1234u << 65;
+    }
+
+    void nativeVirtualKeyCodes() {
+        QFETCH(int, key);
+        QFETCH(quint32, nativeCode);
+        QFETCH(int, code);
+        const QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, 0, nativeCode, 0);
+        QCOMPARE(VirtualKeyOf(event, NativeKeyCodes::VirtualKeys), code);
+    }
+
+    void x11KeysymIsNoVirtualKey() {
+        const QKeyEvent x11(QEvent::KeyPress, Qt::Key_AsciiTilde, Qt::NoModifier, 0, 0x7e, 0);
+        QCOMPARE(VirtualKeyOf(x11, NativeKeyCodes::Other), 192);
+    }
+
     void backtabCountsAsShift() {
         const QKeyEvent event(QEvent::KeyPress, Qt::Key_Backtab, Qt::NoModifier);
         QVERIFY(ShiftStateOf(event).Shift);

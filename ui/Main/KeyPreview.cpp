@@ -1,11 +1,10 @@
 #include "KeyPreview.h"
 
-#include <QGuiApplication>
+#include "DetectableAutoRepeat.h"
+
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
-
-#include <dlfcn.h>
 
 #include <utility>
 
@@ -63,30 +62,4 @@ void KeyPreview::Dispatch(const QKeyEvent& event) const {
     if (!event.isAutoRepeat() && handlers_.KeyUp) {
         handlers_.KeyUp(VirtualKeyOf(event), ShiftStateOf(event));
     }
-}
-
-void EnableDetectableAutoRepeat() {
-#if QT_CONFIG(xcb)
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        return;
-    }
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    Display* display = x11 != nullptr ? x11->display() : nullptr;
-    if (display == nullptr) {
-        return;
-    }
-    // Looked up at run time from the libX11 that Qt's xcb plugin has already loaded, so
-    // building needs no X11 development files and other platforms need no libX11 at all.
-    void* libX11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (libX11 == nullptr) {
-        return;
-    }
-    using SetDetectableAutoRepeat = int (*)(Display*, int, int*);
-    const auto setDetectable =
-        reinterpret_cast<SetDetectableAutoRepeat>(dlsym(libX11, "XkbSetDetectableAutoRepeat"));
-    if (setDetectable != nullptr) {
-        setDetectable(display, 1, nullptr);
-    }
-    dlclose(libX11);
-#endif
 }

@@ -37,7 +37,3 @@ private:
     QWidget* window_;
     KeyHandlers handlers_;
 };
-
-// Makes the X server report a held key as repeated presses and one release, so a held key
-// never looks like several separate releases. Does nothing outside X11; safe to call often.
-void EnableDetectableAutoRepeat();

@@ -2,7 +2,14 @@
 
 #include <QGuiApplication>
 
-#if defined(TARNWICK_HAVE_XCB) && QT_CONFIG(xcb)
+// TARNWICK_HAVE_XCB first: QT_CONFIG(xcb) is an error where Qt has no such feature.
+#if defined(TARNWICK_HAVE_XCB)
+#if QT_CONFIG(xcb)
+#define TARNWICK_ASK_X11_POINTER 1
+#endif
+#endif
+
+#if defined(TARNWICK_ASK_X11_POINTER)
 #include <xcb/xcb.h>
 
 #include <optional>
@@ -38,7 +45,7 @@ std::optional<bool> X11ButtonHeld() {
 #endif
 
 bool PointerButtonHeld() {
-#if defined(TARNWICK_HAVE_XCB) && QT_CONFIG(xcb)
+#if defined(TARNWICK_ASK_X11_POINTER)
     if (const std::optional<bool> held = X11ButtonHeld()) {
         return *held;
     }

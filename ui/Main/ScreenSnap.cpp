@@ -1,6 +1,7 @@
 #include "ScreenSnap.h"
 
 #include "PointerButtons.h"
+#include "SnapDuringMove.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -63,7 +64,9 @@ ScreenSnapper::ScreenSnapper(QWidget* window) : QObject(window), window_(window)
     connect(&settle_, &QTimer::timeout, this, &ScreenSnapper::MoveEnded);
     arm_.setSingleShot(true);
     arm_.setInterval(ArmMilliseconds);
-    window_->installEventFilter(this);
+    if (!InstallSnapDuringMove(window_, [this] { return enabled_; })) {
+        window_->installEventFilter(this);
+    }
 }
 
 void ScreenSnapper::SetEnabled(bool enabled) {

@@ -24,10 +24,12 @@ inline constexpr int SnapDistance = 10;
 // Each axis snaps on its own, the left or top edge before the right or bottom one.
 QPoint SnappedPosition(const QRect& frame, const QList<MonitorAreas>& monitors);
 
-// Applies the snap to a window once it has stopped moving: SettleMilliseconds after its
-// last move, and only when no mouse button is held, so a drag is never fought. Moves
-// until ArmMilliseconds after the window is shown are the restored place and the window
-// manager's placement, not the user's, and never snap.
+// Applies the snap to a window. Where the platform lets the program adjust a move in
+// progress (Windows), the window snaps during the drag. Elsewhere the window manager moves
+// the window on its own, and the snap comes once the window has stopped moving:
+// SettleMilliseconds after its last move, and only when no mouse button is held, so a
+// drag is never fought. Moves until ArmMilliseconds after the window is shown are the
+// restored place and the window manager's placement, not the user's, and never snap.
 class ScreenSnapper : public QObject {
 public:
     static constexpr int SettleMilliseconds = 250;

@@ -4,6 +4,7 @@
 #include "ControlEvents.h"
 #include "Formatting.h"
 #include "ShapeCell.h"
+#include "StayOnTop.h"
 #include "TfrmMain_Layout.h"
 #include "UndoRecorder.h"
 #include "WindowFonts.h"
@@ -269,7 +270,7 @@ void TfrmMain::aplctnvntsActivate() {
     if (!chk_top->isChecked()) {
         return;
     }
-    raise();
+    ReassertStayOnTop(this);
 }
 
 void TfrmMain::SetCloseQueryHandler(std::function<void()> handler) {

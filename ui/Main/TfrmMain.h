@@ -241,6 +241,7 @@ private:
     void InstallKeyPreview();     // TfrmMain_Keyboard.cpp; called by the constructor
     void ConnectClipboardMenus(); // TfrmMain_Clipboard.cpp; called once the menus exist
     void InstallDesktopHabits();  // TfrmMain_Desktop.cpp; called after the other handlers
+    void InstallSelectionPaste(); // TfrmMain_Desktop.cpp; middle-click paste where it exists
     QAction* MenuItem(const char* name) const;
     // The window's named controls, cells and menu items, indexed once they all exist: a
     // search of the window's few hundred objects for each lookup costs more than the

@@ -55,6 +55,19 @@ void TfrmMain::InstallDesktopHabits() {
     new MaximiseRefusal(this);
     stayOnTopHint_ = chk_top->toolTip();
 
+    InstallSelectionPaste();
+    AdaptToWindowSystem(WindowSystemPlacesWindows(), WindowSystemKeepsWindowsAbove());
+    // A window manager started after the window, or replaced, may answer otherwise.
+    new X11WindowManagerHintsWatch(
+        this, [this] { AdaptToWindowSystem(placesItself_, WindowSystemKeepsWindowsAbove()); });
+}
+
+// Only desktops with a primary selection (X11) paste it on a middle click; elsewhere a
+// middle click does what it does in any edit.
+void TfrmMain::InstallSelectionPaste() {
+    if (!QGuiApplication::clipboard()->supportsSelection()) {
+        return;
+    }
     auto* middleClicks = new MiddleClicks(this);
     const std::pair<QLineEdit*, void (TfrmMain::*)()> views[] = {
         {edt_hex, &TfrmMain::mni_HexPasteClick},   {edt_dec, &TfrmMain::mni_DecPasteClick},
@@ -65,11 +78,6 @@ void TfrmMain::InstallDesktopHabits() {
     for (const auto& [view, pasteItem] : views) {
         middleClicks->On(view, [this, pasteItem = pasteItem] { PasteSelectionWith(pasteItem); });
     }
-
-    AdaptToWindowSystem(WindowSystemPlacesWindows(), WindowSystemKeepsWindowsAbove());
-    // A window manager started after the window, or replaced, may answer otherwise.
-    new X11WindowManagerHintsWatch(
-        this, [this] { AdaptToWindowSystem(placesItself_, WindowSystemKeepsWindowsAbove()); });
 }
 
 void TfrmMain::AdaptToWindowSystem(bool placesWindows, bool keepsAbove) {

@@ -1,5 +1,6 @@
 #include "VirtualKeys.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace {
@@ -160,7 +161,17 @@ int ControlKeyCode(int key) {
 
 } // namespace
 
-int VirtualKeyOf(const QKeyEvent& event) {
+NativeKeyCodes PlatformNativeKeyCodes() {
+    return QGuiApplication::platformName() == QLatin1String("windows") ? NativeKeyCodes::VirtualKeys
+                                                                       : NativeKeyCodes::Other;
+}
+
+int VirtualKeyOf(const QKeyEvent& event, NativeKeyCodes native) {
+    // Synthesised events (and keys Windows has no code for) carry 0.
+    const quint32 nativeCode = event.nativeVirtualKey();
+    if (native == NativeKeyCodes::VirtualKeys && nativeCode > 0 && nativeCode < 256) {
+        return static_cast<int>(nativeCode);
+    }
     const int key = event.key();
     if (event.modifiers().testFlag(Qt::KeypadModifier)) {
         if (const int code = KeypadKeyCode(key)) {

@@ -29,11 +29,20 @@ inline constexpr int F10 = 121;
 inline constexpr int OemMinus = 189;
 } // namespace Vk
 
+// Whether the native key code a platform attaches to its key events is a virtual-key
+// number already (Windows) or something else (an X keysym, or nothing at all).
+enum class NativeKeyCodes { Other, VirtualKeys };
+
+// The native key codes of the platform the application runs on.
+NativeKeyCodes PlatformNativeKeyCodes();
+
 // The virtual-key code of the key of an event (0 when the key has none).
-// Keys are named by their place on the keyboard, as a US layout labels it: Shift+1 ("!")
-// is the key 1 (49), Shift+minus ("_") the minus key (189); keypad keys, which come with
-// Qt::KeypadModifier, have codes of their own (keypad 1 with Num Lock is 97).
-int VirtualKeyOf(const QKeyEvent& event);
+// Where the event carries a native virtual-key code, that code is the answer, whatever the
+// keyboard layout. Otherwise keys are named by their place on the keyboard, as a US layout
+// labels it: Shift+1 ("!") is the key 1 (49), Shift+minus ("_") the minus key (189); keypad
+// keys, which come with Qt::KeypadModifier, have codes of their own (keypad 1 with Num Lock
+// is 97).
+int VirtualKeyOf(const QKeyEvent& event, NativeKeyCodes native = PlatformNativeKeyCodes());
 
 // The modifier flags held during an event. Backtab counts as Shift held, whatever the
 // platform reports with it.

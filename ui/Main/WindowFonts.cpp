@@ -1,45 +1,17 @@
 #include "WindowFonts.h"
 
-#include <QFile>
-#include <QFontDatabase>
-#include <QStringList>
+#include "DesignedFaces.h"
 
 namespace {
-
-const char* const LookAlikeFolder = "/usr/share/wine/fonts/";
-
-struct LoadedFamilies {
-    QString tahoma;
-    QString fixedsys;
-};
-
-// The family name a font file registers, or an empty string when it cannot be loaded.
-QString AddFontFile(const char* fileName) {
-    const QString path = QString::fromLatin1(LookAlikeFolder) + QString::fromLatin1(fileName);
-    if (!QFile::exists(path)) {
-        return {};
-    }
-    const int id = QFontDatabase::addApplicationFont(path);
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    return families.isEmpty() ? QString() : families.first();
-}
 
 FontSource& ChosenSource() {
     static FontSource source = FontSource::LookAlikesFirst;
     return source;
 }
 
-const LoadedFamilies& Families() {
-    static const LoadedFamilies families = [] {
-        LoadedFamilies loaded;
-        if (ChosenSource() == FontSource::FallbackOnly) {
-            return loaded;
-        }
-        loaded.tahoma = AddFontFile("tahoma.ttf");
-        AddFontFile("tahomabd.ttf");
-        loaded.fixedsys = AddFontFile("fixedsys.ttf");
-        return loaded;
-    }();
+const DesignedFamilies& Families() {
+    static const DesignedFamilies families =
+        ChosenSource() == FontSource::FallbackOnly ? DesignedFamilies{} : FindDesignedFamilies();
     return families;
 }
 
@@ -76,13 +48,13 @@ bool DrawsAsDesigned(qreal devicePixelRatio) {
 QFont TahomaFont(bool bold, qreal devicePixelRatio) {
     const QString& family = Families().tahoma;
     if (family.isEmpty()) {
-        return PixelFont(QStringLiteral("DejaVu Sans"), 11, bold, devicePixelRatio);
+        return PixelFont(Families().sans, 11, bold, devicePixelRatio);
     }
     if (bold && !OnWholePixels(devicePixelRatio)) {
         // The look-alike's bold face has the regular strokes, only spaced wider, and the
         // font engine's emboldening of the regular face is not applied reliably when
         // scaled: take a true bold face.
-        return PixelFont(QStringLiteral("DejaVu Sans"), 11, true, devicePixelRatio);
+        return PixelFont(Families().sans, 11, true, devicePixelRatio);
     }
     return PixelFont(family, 11, bold, devicePixelRatio);
 }
@@ -93,16 +65,20 @@ QFont FixedsysFont(qreal devicePixelRatio) {
         // The bitmap face has one 15-pixel strike and would keep its 1x size on a scaled
         // screen. 13 pixels of this face are as high as it, and the widest texts
         // ("-4,294,967,295" in 118 pixels) still fit.
-        return PixelFont(QStringLiteral("DejaVu Sans Mono"), 13, true, devicePixelRatio);
+        return PixelFont(Families().mono, 13, true, devicePixelRatio);
     }
     return PixelFont(family, 16, false, devicePixelRatio);
 }
 
 QFont ArrowFont() {
-    return PixelFont(QStringLiteral("DejaVu Sans"), 13, false, 1);
+    const QString& marlett = Families().marlett;
+    return PixelFont(marlett.isEmpty() ? Families().sans : marlett, 13, false, 1);
 }
 
 QString ArrowCaption(char symbolCharacter) {
+    if (!Families().marlett.isEmpty()) {
+        return QString(QChar::fromLatin1(symbolCharacter)); // the symbol face's own glyph
+    }
     switch (symbolCharacter) {
     case '3':
         return QStringLiteral("\u25C0"); // ◀

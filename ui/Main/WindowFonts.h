@@ -1,8 +1,9 @@
-// The window's fonts. The faces the window was drawn for are taken from the free
-// look-alikes shipped under /usr/share/wine/fonts when present (fontconfig does not
-// scan that folder), otherwise from DejaVu. The look-alikes are drawn for whole pixels:
-// at any other device pixel ratio the value edits take a scalable face instead of the
-// bitmap "Fixedsys", and bold captions a bold face that looks bold.
+// The window's fonts. On Windows the faces the window was drawn for are the system's own;
+// on Linux they are taken from the free look-alikes shipped under /usr/share/wine/fonts
+// when present (fontconfig does not scan that folder), otherwise from DejaVu. The
+// designed faces are drawn for whole pixels: at any other device pixel ratio the value
+// edits take a scalable face instead of the bitmap "Fixedsys", and bold captions a bold
+// face that looks bold.
 #pragma once
 
 #include <QFont>
@@ -28,9 +29,11 @@ QFont TahomaFont(bool bold, qreal devicePixelRatio = 1);
 // height wherever the bitmap face cannot be drawn sharply.
 QFont FixedsysFont(qreal devicePixelRatio = 1);
 
-// -13 font for the arrow buttons, whose captions are arrow symbols.
+// -13 font for the arrow buttons, whose captions are arrow symbols: "Marlett" where the
+// system has it (Windows), a face with Unicode arrows otherwise.
 QFont ArrowFont();
 
-// The arrow symbol drawn for a caption character of the arrow buttons ("3" left,
-// "4" right, "t" up, "u" down, "v" swap); other characters are returned as they are.
+// The caption drawn for a caption character of the arrow buttons ("3" left, "4" right,
+// "t" up, "u" down, "v" swap): the character itself in "Marlett", otherwise the Unicode
+// arrow; other characters are returned as they are.
 QString ArrowCaption(char symbolCharacter);
