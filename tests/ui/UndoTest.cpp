@@ -163,7 +163,9 @@ private slots:
         RedoY();
         RedoY();
         QCOMPARE(window_->edt_dec->text(), QStringLiteral("42"));
-        QTRY_COMPARE(window_->edt_null->accessibleName(), QStringLiteral("X 0000 002A"));
+        QAccessibleInterface* input = QAccessible::queryAccessibleInterface(window_->edt_null);
+        QTRY_COMPARE(input->text(QAccessible::Name), QStringLiteral("X hex 2A"));
+        QTRY_VERIFY(input->textInterface()->text(0, -1).endsWith(QLatin1String("hex 2A")));
     }
 };
 
