@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -127,7 +128,7 @@ TEST_F(IniFileTest, SaveRemovesStaleTemporaryFilesOfItsOwnNameOnly) {
         int ageSeconds;
         bool removed;
     };
-    const Leftover files[] = {
+    std::vector<Leftover> files = {
         {"Tarnwick.ini.aBc9Zq", 120, true},
         {"Tarnwick.ini.QcnGTr", 3600 * 24, true},
         {"Tarnwick.ini.nGQoWi", 10, false},   // perhaps another copy saving right now
@@ -135,9 +136,13 @@ TEST_F(IniFileTest, SaveRemovesStaleTemporaryFilesOfItsOwnNameOnly) {
         {"Tarnwick.ini.abc-ef", 120, false},  // not letters and digits
         {"Tarnwick.ini.abcdefg", 120, false}, // seven
         {"Other.ini.aBc9Zq", 120, false},
-        {"tarnwick.ini.aBc9Zq", 120, false},
         {"notes.txt", 120, false},
     };
+    // Where the file system ignores case (Windows), this would be the first file again.
+    WriteBytes(Path("case-probe"), "");
+    if (!QFile::exists(Path("CASE-PROBE"))) {
+        files.push_back({"tarnwick.ini.aBc9Zq", 120, false});
+    }
     for (const Leftover& file : files) {
         WriteBytes(Path(file.name), "[Tarnwick]\n");
         QFile stamped(Path(file.name));

@@ -33,7 +33,8 @@ private slots:
         window_ = std::make_unique<TfrmMain>();
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        QTest::qWait(ScreenSnapper::ArmMilliseconds + 50); // past the start-up placement
+        // Past the start-up placement, with room for a late timer on a loaded machine.
+        QTest::qWait(2 * ScreenSnapper::ArmMilliseconds);
     }
 
     void cleanup() { window_.reset(); }
