@@ -1,7 +1,5 @@
 #include "DigitRun.h"
 
-namespace {
-
 int DigitValue(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
@@ -14,6 +12,8 @@ int DigitValue(char c) {
     }
     return -1;
 }
+
+namespace {
 
 bool IsDigitOf(int base, char c) {
     const int value = DigitValue(c);

@@ -21,6 +21,9 @@ struct DigitRun {
     static constexpr std::uint64_t Saturated = std::uint64_t{1} << 40;
 };
 
+// The value of a hexadecimal digit of either case (so of any base up to 16), or -1.
+int DigitValue(char c);
+
 // Reads text as digits of base 2, 8, 10 or 16 (either case). "_" and "'" may stand
 // singly between two digits anywhere; groupSeparator, when not empty, may part the
 // digits in groups of three counted from the right, as a grouped decimal is printed.

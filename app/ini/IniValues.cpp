@@ -1,22 +1,10 @@
 #include "IniValues.h"
 
+#include "DigitRun.h"
 #include "Formatting.h"
 #include "Parsing.h"
 
 namespace {
-
-int HexValueOf(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 std::optional<std::int32_t> HexDigits(std::string_view digits, bool negative) {
     if (digits.empty()) {
@@ -25,7 +13,7 @@ std::optional<std::int32_t> HexDigits(std::string_view digits, bool negative) {
     std::uint32_t value = 0;
     int significant = 0;
     for (const char c : digits) {
-        const int digit = HexValueOf(c);
+        const int digit = DigitValue(c);
         if (digit < 0) {
             return std::nullopt;
         }

@@ -129,14 +129,12 @@ TEST_F(IniFileTest, SaveRemovesStaleTemporaryFilesOfItsOwnNameOnly) {
         bool removed;
     };
     std::vector<Leftover> files = {
-        {"Tarnwick.ini.aBc9Zq", 120, true},
-        {"Tarnwick.ini.QcnGTr", 3600 * 24, true},
+        {"Tarnwick.ini.aBc9Zq", 120, true},   {"Tarnwick.ini.QcnGTr", 3600 * 24, true},
         {"Tarnwick.ini.nGQoWi", 10, false},   // perhaps another copy saving right now
         {"Tarnwick.ini.bak", 120, false},     // not six characters
         {"Tarnwick.ini.abc-ef", 120, false},  // not letters and digits
         {"Tarnwick.ini.abcdefg", 120, false}, // seven
-        {"Other.ini.aBc9Zq", 120, false},
-        {"notes.txt", 120, false},
+        {"Other.ini.aBc9Zq", 120, false},     {"notes.txt", 120, false},
     };
     // Where the file system ignores case (Windows), this would be the first file again.
     WriteBytes(Path("case-probe"), "");
