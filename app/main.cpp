@@ -1,5 +1,6 @@
 // Entry point: application object, main window, saved settings, command line, message loop.
 #include "CommandLine.h"
+#include "FontCatalogueWarmUp.h"
 #include "GraphicalSession.h"
 #include "ParentConsole.h"
 #include "PlatformChoice.h"
@@ -52,7 +53,7 @@ bool OnScaledScreen() {
            QGuiApplication::primaryScreen()->devicePixelRatio() > 1;
 }
 
-void Run(QApplication& app) {
+void Run(QApplication& app, FontCatalogueWarmUp& fontCatalogue) {
     // The name only; a display name would be appended to the window's caption.
     QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
@@ -60,6 +61,7 @@ void Run(QApplication& app) {
     // Lets docks and task bars match the window to its launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ostrevan.Tarnwick"));
 
+    fontCatalogue.Wait(); // the window's first act is to load its fonts
     TfrmMain window;
     SettingsAutosave autosave(window, DefaultSettingsLocation());
     window.SetCloseQueryHandler([&autosave] { autosave.SaveNow(); });
@@ -115,11 +117,12 @@ int main(int argc, char* argv[]) {
         std::fputs(message->c_str(), stderr);
         return 1;
     }
+    FontCatalogueWarmUp fontCatalogue; // beside the application object's set-up
     ApplyPlatformChoice(argc, argv);
     ChooseScaleFactorRounding(); // before the application object exists
     TarnwickApplication app(argc, argv);
     try {
-        Run(app);
+        Run(app, fontCatalogue);
     } catch (const std::exception& error) {
         ShowException(QString::fromLocal8Bit(error.what()));
     } catch (...) {

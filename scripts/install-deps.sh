@@ -9,7 +9,7 @@ set -e
 
 RUN_PACKAGES="
   make cmake g++ pkgconf
-  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev libfontconfig-dev
   fontconfig fonts-dejavu-core fonts-wine
 "
 TEST_PACKAGES="
