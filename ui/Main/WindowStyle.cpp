@@ -1,5 +1,7 @@
 #include "WindowStyle.h"
 
+#include "GroupBoxFrame.h"
+
 #include <QApplication>
 
 WindowStyle::WindowStyle() = default;
@@ -19,6 +21,15 @@ int WindowStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         return 3;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                QPainter* painter, const QWidget* widget) const {
+    if (element == PE_FrameGroupBox &&
+        DrawFusionGroupBoxFrame(*baseStyle(), option, painter, widget)) {
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 WindowStyle* WindowStyle::Installed() {

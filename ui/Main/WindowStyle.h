@@ -1,6 +1,7 @@
 // The application's style: the platform's own, with an adjustable hint pause (the delay
 // before a tooltip shows; the bit cells show their hints sooner than every other
-// control) and check boxes as compact as the window's layout needs.
+// control), check boxes as compact as the window's layout needs, and Fusion's group box
+// frames drawn from stored pixels.
 #pragma once
 
 #include <QProxyStyle>
@@ -21,6 +22,8 @@ public:
                   QStyleHintReturn* returnData = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
 
     // The application's WindowStyle, installed on first use.
     static WindowStyle* Installed();
