@@ -6,8 +6,9 @@
 // Reading the font configuration (its XML files and the font caches) is the largest single
 // piece of work before the window can show, and nothing in it needs Qt. Started first
 // thing, it runs beside the application object's set-up on another core; the library
-// keeps what it loaded, so Qt's own request later finds it ready. Where fonts come from
-// somewhere else (Windows), this does nothing.
+// keeps what it loaded, so Qt's own request later finds it ready. The window's font files
+// are read on the same thread. Where fonts come from somewhere else (Windows), this does
+// nothing.
 class FontCatalogueWarmUp {
 public:
     FontCatalogueWarmUp();

@@ -41,6 +41,10 @@ void LoadWindowFonts(FontSource source) {
     Families();
 }
 
+void ReadWindowFontsAhead() {
+    ReadDesignedFacesAhead();
+}
+
 bool DrawsAsDesigned(qreal devicePixelRatio) {
     return OnWholePixels(devicePixelRatio) && !Families().tahoma.isEmpty();
 }
