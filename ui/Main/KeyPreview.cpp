@@ -13,7 +13,10 @@ KeyPreview::KeyPreview(QWidget* window, KeyHandlers handlers)
     // On the application, the filter sees a key before the focused control and before
     // focus navigation or shortcut handling can act on it.
     qApp->installEventFilter(this);
-    EnableDetectableAutoRepeat();
+    // A round trip to the X server, which the window need not wait for: done once the event
+    // loop runs, while the window manager maps the window, long before a key held down
+    // could repeat.
+    QMetaObject::invokeMethod(qApp, &EnableDetectableAutoRepeat, Qt::QueuedConnection);
 }
 
 KeyPreview::~KeyPreview() {

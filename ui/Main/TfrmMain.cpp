@@ -2,6 +2,7 @@
 #include "TfrmMain.h"
 
 #include "ControlEvents.h"
+#include "FirstPaintFaces.h"
 #include "Formatting.h"
 #include "ShapeCell.h"
 #include "StayOnTop.h"
@@ -293,6 +294,12 @@ void TfrmMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     FollowScreenRatio();
     FormShow();
+    if (!firstPaintPrepared_) {
+        // Once the window is on its way to the screen, while the window manager maps it.
+        firstPaintPrepared_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { LoadFacesOfFirstPaint(*this); }, Qt::QueuedConnection);
+    }
 }
 
 bool TfrmMain::event(QEvent* event) {

@@ -295,4 +295,6 @@ private:
     int valueRefreshes_ = 0; // counts RefreshValueViews, to tell a refused digit
     int echoedRefresh_ = -1; // valueRefreshes_ after the last typed digit
     qreal facesRatio_ = 1;   // the device pixel ratio the controls' faces were chosen for
+    // The faces of the first paint are loaded once, after the first show.
+    bool firstPaintPrepared_ = false;
 };
