@@ -1,11 +1,12 @@
 #include "FirstPaintFaces.h"
 
 #include <QAbstractButton>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QWidget>
 
 namespace {
@@ -42,8 +43,12 @@ void LoadFacesOfFirstPaint(const QWidget& window) {
             }
         }
     }
+    // Drawing loads the face, the advances of the characters and their glyphs, which the
+    // face keeps for any later painting.
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
     for (auto face = characters.cbegin(); face != characters.cend(); ++face) {
-        // Measuring loads the face and the advances of the characters.
-        QFontMetrics(face.key(), &window).horizontalAdvance(face.value());
+        painter.setFont(face.key());
+        painter.drawText(0, 0, face.value());
     }
 }
