@@ -57,12 +57,15 @@ void Run(QApplication& app, FontCatalogueWarmUp& fontCatalogue) {
     // The name only; a display name would be appended to the window's caption.
     QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
-    QApplication::setWindowIcon(WindowIcon(OnScaledScreen()));
+    const QIcon icon = WindowIcon(OnScaledScreen());
     // Lets docks and task bars match the window to its launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ostrevan.Tarnwick"));
 
     fontCatalogue.Wait(); // the window's first act is to load its fonts
     TfrmMain window;
+    // The window's own icon: Qt hands an application icon to a new window twice, each time
+    // converting every size and sending it to the display server.
+    window.setWindowIcon(icon);
     SettingsAutosave autosave(window, DefaultSettingsLocation());
     window.SetCloseQueryHandler([&autosave] { autosave.SaveNow(); });
     // A logout through the session manager saves at once and never cancels the logout.
@@ -84,6 +87,7 @@ void Run(QApplication& app, FontCatalogueWarmUp& fontCatalogue) {
     ApplyCommandLineParameters(window, CommandLineParameters(QCoreApplication::arguments()));
     autosave.Schedule();
     window.show();
+    QApplication::setWindowIcon(icon); // for the windows that open later: message boxes
     app.exec();
 }
 
