@@ -9,14 +9,20 @@ until the window shows its idle contents and the program has been idle for a mom
 closes the window as a window manager's close button does. Reported per program (medians
 over the runs, in millions of instructions):
 
-    frame  exec until the end of the first paint: what the user waits for
-    paint  the first paint alone
-    later  paints after the first until idle (a second pass shows here), and their count
-    idle   exec until the window is closed after idling (start-up, paints and idling)
+    frame   exec until the end of the first paint, all threads: the work done for it
+    window  the same on the window's thread alone: what the user waits for where other
+            threads run beside it on other cores
+    paint   the first paint alone
+    later   paints after the first until idle (a second pass shows here), and their count
+    idle    exec until the window is closed after idling (start-up, paints and idling)
+
+Each thread is counted on its own (--separate-threads). The other threads (the start-up
+thread, Qt's X11 event reader and D-Bus threads) are counted for their whole life, which
+for all but the start-up thread is little beyond their start.
 
     python3 bench/startup_callgrind.py [--build build-bench] [--runs 3] [--keep DIR]
 
---keep leaves the profiles in DIR (callgrind_annotate --inclusive=yes DIR/calculator-1.1
+--keep leaves the profiles in DIR (callgrind_annotate --inclusive=yes DIR/calculator-1.1-01
 shows where the first frame's instructions go). Needs valgrind, Xvfb and openbox.
 """
 
@@ -71,7 +77,8 @@ def inclusive(profile: str, function: str) -> int:
 
 
 def part_number(profile: str) -> int:
-    return int(profile.rsplit(".", 1)[1])
+    """The dump number of a part of the window's thread ("profile.3-01" is 3)."""
+    return int(profile.rsplit(".", 1)[1].split("-")[0])
 
 
 def run_once(x11: X11, desktop: Desktop, binary: str, profile: str,
@@ -79,7 +86,8 @@ def run_once(x11: X11, desktop: Desktop, binary: str, profile: str,
     x11.drain()
     process = subprocess.Popen(
         ["valgrind", "--tool=callgrind", f"--callgrind-out-file={profile}",
-         f"--dump-after={PAINT_FUNCTION}", f"--dump-before={CLOSE_FUNCTION}", binary],
+         "--separate-threads=yes", f"--dump-after={PAINT_FUNCTION}",
+         f"--dump-before={CLOSE_FUNCTION}", binary],
         env=desktop.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
         stderr=subprocess.DEVNULL)
     try:
@@ -96,9 +104,12 @@ def run_once(x11: X11, desktop: Desktop, binary: str, profile: str,
     if code != 0:
         raise RuntimeError(f"{binary} exited with {code} on close")
 
-    parts = sorted(glob.glob(glob.escape(profile) + ".*"), key=part_number)
+    # The window's thread is the first; the others are dumped once, when the program ends.
+    parts = sorted(glob.glob(glob.escape(profile) + ".*-01"), key=part_number)
     if not parts or "paintAndFlush" not in trigger(parts[0]):
-        raise RuntimeError(f"no profile of a first paint in {profile}.*")
+        raise RuntimeError(f"no profile of a first paint in {profile}.*-01")
+    others = sum(totals(other) for other in glob.glob(glob.escape(profile) + "-*")
+                 if not other.endswith("-01"))
     until_close: List[str] = []
     for part in parts:
         until_close.append(part)
@@ -106,11 +117,12 @@ def run_once(x11: X11, desktop: Desktop, binary: str, profile: str,
             break
     later = [part for part in until_close[1:] if "paintAndFlush" in trigger(part)]
     return {
-        "frame": totals(parts[0]) / 1e6,
+        "frame": (totals(parts[0]) + others) / 1e6,
+        "window": totals(parts[0]) / 1e6,
         "paint": inclusive(parts[0], PAINT_FUNCTION) / 1e6,
         "later": sum(totals(part) for part in later) / 1e6,
         "paints": float(len(later)),
-        "idle": sum(totals(part) for part in until_close) / 1e6,
+        "idle": (sum(totals(part) for part in until_close) + others) / 1e6,
     }
 
 
@@ -157,8 +169,8 @@ def main() -> int:
         if not args.keep:
             shutil.rmtree(profiles, ignore_errors=True)
 
-    columns = (("frame", "first frame"), ("paint", "first paint"), ("later", "later paints"),
-               ("idle", "to idle"))
+    columns = (("frame", "first frame"), ("window", "window thread"), ("paint", "first paint"),
+               ("later", "later paints"), ("idle", "to idle"))
     print(f"{args.runs} runs each, medians, millions of instructions (Ir) under callgrind")
     print(f"{'':11}" + "".join(f"{title:>14}" for _, title in columns) + f"{'paints':>8}")
 
