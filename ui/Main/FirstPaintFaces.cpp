@@ -44,7 +44,7 @@ void LoadFacesOfFirstPaint(const QWidget& window) {
         }
     }
     // Drawing loads the face, the advances of the characters and their glyphs, which the
-    // face keeps for any later painting.
+    // face keeps for any later painting; what lands in the one-pixel image is of no use.
     QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&scratch);
     for (auto face = characters.cbegin(); face != characters.cend(); ++face) {
