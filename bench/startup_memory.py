@@ -460,6 +460,11 @@ def main() -> int:
     ratios = {key: median([run[key] for run in results["calculator"]]) /
               median([run[key] for run in results["bare"]]) for key, _ in columns}
     print(f"{'ratio':11}" + "".join(f"{ratios[key]:>24.2f}" for key, _ in columns))
+    # Each run's ratio to the other program's run beside it, then the median: a drift of the
+    # machine's speed during the benchmark moves this less than the ratio of the medians.
+    paired = {key: median([mine[key] / theirs[key] for mine, theirs in
+                           zip(results["calculator"], results["bare"])]) for key, _ in columns}
+    print(f"{'paired':11}" + "".join(f"{paired[key]:>24.2f}" for key, _ in columns))
     met = ratios["mapped"] <= GOAL_RATIO and ratios["rss"] <= GOAL_RATIO
     print(f"goal (mapped and RSS ratios at most {GOAL_RATIO}): {'met' if met else 'missed'}")
     return 0
