@@ -1,6 +1,6 @@
 // Paints the application icon's PNG sizes with the same shapes as tarnwick.svg (Qt here
 // has no SVG renderer), and the window's copies of the sizes it offers at every start as
-// raw premultiplied RGBA bytes, which need no decoding (see WindowIcon.cpp).
+// raw pixels, which need no decoding (see WindowIcon.cpp).
 // Run: tarnwick_paint_icons <hicolor directory> <window icon directory>
 #include <QColor>
 #include <QDir>
@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <QtEndian>
 
 #include <cstdio>
 
@@ -62,12 +63,18 @@ int main(int argc, char* argv[]) {
         if (size == 256) {
             continue; // offered on scaled screens only, from the PNG
         }
-        // From the saved PNG, so that the raw copy holds exactly the pixels the PNG does.
-        const QImage pixels = QImage(png).convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-        QFile raw(QStringLiteral("%1/tarnwick-%2.rgba").arg(argv[2]).arg(size));
-        if (!raw.open(QIODevice::WriteOnly) ||
-            raw.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()) !=
-                pixels.sizeInBytes()) {
+        // From the saved PNG, so that the raw copy holds exactly the pixels the PNG does:
+        // 0xAARRGGBB words with straight alpha, little-endian whatever the machine.
+        const QImage pixels = QImage(png).convertToFormat(QImage::Format_ARGB32);
+        QByteArray words(pixels.sizeInBytes(), Qt::Uninitialized);
+        for (int y = 0; y < size; ++y) {
+            const auto* line = reinterpret_cast<const quint32*>(pixels.constScanLine(y));
+            for (int x = 0; x < size; ++x) {
+                qToLittleEndian(line[x], words.data() + (y * size + x) * 4);
+            }
+        }
+        QFile raw(QStringLiteral("%1/tarnwick-%2.argb32").arg(argv[2]).arg(size));
+        if (!raw.open(QIODevice::WriteOnly) || raw.write(words) != words.size()) {
             return 1;
         }
     }

@@ -19,6 +19,8 @@ QImage InstalledPng(int size) {
 
 // The window's raw copies are drawn from the installed PNGs: after a change to the drawing
 // both must be painted again (tarnwick_paint_icons), or the window and the launcher differ.
+// They are offered with straight alpha, the format the X11 platform sends the window
+// manager, so that no size is converted at start-up.
 TEST(WindowIconTest, EverySizeShowsThePixelsOfItsInstalledPng) {
     const QIcon icon = WindowIcon(false);
     for (const int size : {16, 32, 48, 64, 128}) {
@@ -26,7 +28,8 @@ TEST(WindowIconTest, EverySizeShowsThePixelsOfItsInstalledPng) {
         ASSERT_EQ(png.size(), QSize(size, size)) << size;
         const QImage offered = icon.pixmap(QSize(size, size)).toImage();
         ASSERT_EQ(offered.size(), QSize(size, size)) << size;
-        EXPECT_EQ(Premultiplied(offered), Premultiplied(png)) << size;
+        EXPECT_EQ(offered.format(), QImage::Format_ARGB32) << size;
+        EXPECT_EQ(offered, png.convertToFormat(QImage::Format_ARGB32)) << size;
     }
 }
 
