@@ -1,6 +1,5 @@
 // Entry point: application object, main window, saved settings, command line, message loop.
 #include "CommandLine.h"
-#include "FontCatalogueWarmUp.h"
 #include "GraphicalSession.h"
 #include "ParentConsole.h"
 #include "PlatformChoice.h"
@@ -8,6 +7,8 @@
 #include "SettingsAutosave.h"
 #include "SettingsPath.h"
 #include "SignalCloser.h"
+#include "StartUpHeap.h"
+#include "StartUpWarmUp.h"
 #include "TerminalOptions.h"
 #include "TfrmMain.h"
 #include "WindowIcon.h"
@@ -53,7 +54,7 @@ bool OnScaledScreen() {
            QGuiApplication::primaryScreen()->devicePixelRatio() > 1;
 }
 
-void Run(QApplication& app, FontCatalogueWarmUp& fontCatalogue) {
+void Run(QApplication& app, StartUpWarmUp& warmUp) {
     // The name only; a display name would be appended to the window's caption.
     QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
     QApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
@@ -61,7 +62,7 @@ void Run(QApplication& app, FontCatalogueWarmUp& fontCatalogue) {
     // Lets docks and task bars match the window to its launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ostrevan.Tarnwick"));
 
-    fontCatalogue.Wait(); // the window's first act is to load its fonts
+    warmUp.Wait(); // the window's first act is to load its fonts
     TfrmMain window;
     // The window's own icon: Qt hands an application icon to a new window twice, each time
     // converting every size and sending it to the display server.
@@ -87,6 +88,7 @@ void Run(QApplication& app, FontCatalogueWarmUp& fontCatalogue) {
     ApplyCommandLineParameters(window, CommandLineParameters(QCoreApplication::arguments()));
     autosave.Schedule();
     window.show();
+    StartUpHeap::Release();
     QApplication::setWindowIcon(icon); // for the windows that open later: message boxes
     app.exec();
 }
@@ -121,12 +123,12 @@ int main(int argc, char* argv[]) {
         std::fputs(message->c_str(), stderr);
         return 1;
     }
-    FontCatalogueWarmUp fontCatalogue; // beside the application object's set-up
+    StartUpWarmUp warmUp(StartUpHeap::Reserve()); // beside the application object's set-up
     ApplyPlatformChoice(argc, argv);
     ChooseScaleFactorRounding(); // before the application object exists
     TarnwickApplication app(argc, argv);
     try {
-        Run(app, fontCatalogue);
+        Run(app, warmUp);
     } catch (const std::exception& error) {
         ShowException(QString::fromLocal8Bit(error.what()));
     } catch (...) {

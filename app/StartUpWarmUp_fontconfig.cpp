@@ -2,7 +2,7 @@
 // font database asks for. The library is thread-safe, and should Qt still ask while this
 // thread runs, it would merely load a second copy and keep one. The window's own font
 // files are read next, for the window to register.
-#include "FontCatalogueWarmUp.h"
+#include "StartUpWarmUp.h"
 
 #include "WindowFonts.h"
 
@@ -10,9 +10,10 @@
 
 #include <system_error>
 
-FontCatalogueWarmUp::FontCatalogueWarmUp() {
+StartUpWarmUp::StartUpWarmUp(const StartUpHeap& heap) {
     try {
-        thread_ = std::thread([] {
+        thread_ = std::thread([heap] {
+            heap.FaultIn(); // first: the window's thread is filling it already
             FcInit();
             ReadWindowFontsAhead();
         });
@@ -21,11 +22,11 @@ FontCatalogueWarmUp::FontCatalogueWarmUp() {
     }
 }
 
-FontCatalogueWarmUp::~FontCatalogueWarmUp() {
+StartUpWarmUp::~StartUpWarmUp() {
     Wait();
 }
 
-void FontCatalogueWarmUp::Wait() {
+void StartUpWarmUp::Wait() {
     if (thread_.joinable()) {
         thread_.join();
     }
