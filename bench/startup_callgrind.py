@@ -23,7 +23,7 @@ for all but the start-up thread is little beyond their start.
     python3 bench/startup_callgrind.py [--build build-bench] [--runs 3] [--keep DIR]
 
 --keep leaves the profiles in DIR (callgrind_annotate --inclusive=yes DIR/calculator-1.1-01
-shows where the first frame's instructions go). Needs valgrind, Xvfb and openbox.
+shows where the first frame's instructions go). Needs valgrind, Xvfb, openbox and dbus-daemon.
 """
 
 from __future__ import annotations

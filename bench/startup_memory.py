@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Start-up time and memory of the calculator against a bare Qt window with as many widgets.
 
-Under one private Xvfb with openbox, runs build/bench/tarnwick_bare_window and
+Under one private Xvfb with openbox and a private session bus, runs build/bench/tarnwick_bare_window and
 build/app/tarnwick interleaved.  For each run it takes the time from exec until the
 window is viewable (from MapNotify events, not from polling) and until it first shows
 the contents it shows once idle (sampled rows of pixels), waits until the program has
 been idle for a moment, reads VmRSS from /proc, and closes the window the way a window
 manager's close button does (WM_DELETE_WINDOW).  The calculator runs from a
 fresh copy in a temporary directory each time, so it always starts without a settings
-file.  Python 3 standard library only; needs Xvfb and openbox.
+file.  Python 3 standard library only; needs Xvfb, openbox and dbus-daemon.
 
     python3 bench/startup_memory.py [--build build-bench] [--runs 10]
 """
@@ -253,7 +253,7 @@ class X11:
 
 
 class Desktop:
-    """A private Xvfb with openbox, in its own temporary home."""
+    """A private Xvfb with openbox and a session bus, in its own temporary home."""
 
     def __init__(self) -> None:
         self.home = tempfile.mkdtemp(prefix="tarnwick-startup-")
@@ -285,6 +285,18 @@ class Desktop:
             "XDG_CACHE_HOME": os.path.join(self.home, "cache"),
             "LANG": "C.UTF-8",
         }
+        # A login session has a session bus; without one, each program's first accessibility
+        # update would have Qt fork dbus-launch to start a bus, and the copy-on-write faults
+        # of that fork would be measured too.
+        self.bus = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.env,
+            stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+            text=True, start_new_session=True)
+        address = self.bus.stdout.readline().strip() if self.bus.stdout else ""
+        if not address:
+            self.stop()
+            raise RuntimeError("dbus-daemon did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
         self.openbox = subprocess.Popen(
             ["openbox", "--sm-disable"], env=self.env, stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
@@ -298,7 +310,7 @@ class Desktop:
             time.sleep(0.05)
 
     def stop(self) -> None:
-        for process in (getattr(self, "openbox", None), self.xvfb):
+        for process in (getattr(self, "openbox", None), getattr(self, "bus", None), self.xvfb):
             if process and process.poll() is None:
                 process.terminate()
                 try:

@@ -19,7 +19,7 @@ TEST_PACKAGES="
 "
 DEV_PACKAGES="
   clang libclang-rt-14-dev
-  python3 xvfb openbox x11-utils valgrind
+  python3 xvfb openbox x11-utils valgrind dbus-daemon
 "
 
 case "${1:-}" in
