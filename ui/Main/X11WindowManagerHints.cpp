@@ -24,14 +24,30 @@ xcb_window_t RootWindow(xcb_connection_t* connection) {
     return screen != nullptr ? screen->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
+xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* connection, std::string_view name) {
+    return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
+}
+
+xcb_atom_t AtomOf(xcb_connection_t* connection, xcb_intern_atom_cookie_t question) {
     const ReplyPtr<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            connection,
-            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
-            nullptr),
-        &std::free);
+        xcb_intern_atom_reply(connection, question, nullptr), &std::free);
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+struct HintAtoms {
+    xcb_atom_t supported;
+    xcb_atom_t above;
+};
+
+// Asked once per process (Qt keeps one display connection), both names in one round trip
+// to the server: the window waits for these before it can show.
+const HintAtoms& Atoms(xcb_connection_t* connection) {
+    static const HintAtoms atoms = [connection] {
+        const xcb_intern_atom_cookie_t supported = AskAtom(connection, "_NET_SUPPORTED");
+        const xcb_intern_atom_cookie_t above = AskAtom(connection, "_NET_WM_STATE_ABOVE");
+        return HintAtoms{AtomOf(connection, supported), AtomOf(connection, above)};
+    }();
+    return atoms;
 }
 
 } // namespace
@@ -42,8 +58,7 @@ std::optional<bool> X11WindowManagerKeepsAbove() {
         return std::nullopt;
     }
     const xcb_window_t root = RootWindow(connection);
-    const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
-    const xcb_atom_t above = Atom(connection, "_NET_WM_STATE_ABOVE");
+    const auto [supported, above] = Atoms(connection);
     if (root == XCB_WINDOW_NONE || supported == XCB_ATOM_NONE || above == XCB_ATOM_NONE) {
         return false;
     }
@@ -80,7 +95,7 @@ X11WindowManagerHintsWatch::X11WindowManagerHintsWatch(QObject* parent,
         return;
     }
     root_ = RootWindow(connection);
-    supportedAtom_ = Atom(connection, "_NET_SUPPORTED");
+    supportedAtom_ = Atoms(connection).supported;
     // Qt already listens to the root window's property changes; this only looks at them.
     qGuiApp->installNativeEventFilter(this);
 }
