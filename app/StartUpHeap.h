@@ -13,7 +13,8 @@ public:
     static StartUpHeap Reserve();
     // On the start-up thread.
     void FaultIn() const;
-    // Once the window is shown: the heap keeps and grows by its usual spare room again.
+    // Once the start-up thread has finished (the window is shown): the heap keeps and grows
+    // by its usual spare room again, and gives back what it does not use.
     static void Release();
 
     // The bytes reserved: none where nothing could be.

@@ -1,7 +1,8 @@
 // glibc: the heap is the data segment, grown with brk. M_TOP_PAD makes malloc grow it by
 // the reserve at once, and keep that much spare room when it trims; MADV_POPULATE_WRITE
 // faults the pages in writable and leaves their contents as they are, so it is safe on
-// memory the window's thread is using at that very moment.
+// memory the window's thread is using at that very moment. While the reserve stands the
+// heap is never trimmed, so every page of it stays mapped for the start-up thread to read.
 #include "StartUpHeap.h"
 
 #include <malloc.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,8 +20,9 @@ namespace {
 // Somewhat less than the heap holds once the window is painted (1.6 MiB, part of it from
 // before main), so that no page is made resident that would not have been anyway.
 constexpr int ReserveBytes = 1280 * 1024;
-// glibc's own spare room.
+// glibc's own spare room, and the spare room beyond which a free gives memory back.
 constexpr int UsualTopPad = 128 * 1024;
+constexpr int UsualTrimThreshold = 128 * 1024;
 // Below malloc's mmap threshold, so that the blocks come from the heap.
 constexpr std::size_t BlockBytes = 64 * 1024;
 
@@ -31,7 +34,7 @@ char* Break() {
 
 StartUpHeap StartUpHeap::Reserve() {
     // Fails under allocators that replace glibc's (the sanitizers'): nothing to reserve.
-    if (mallopt(M_TOP_PAD, ReserveBytes) != 1) {
+    if (mallopt(M_TRIM_THRESHOLD, INT_MAX) != 1 || mallopt(M_TOP_PAD, ReserveBytes) != 1) {
         return {};
     }
     // The heap grows when a block does not fit into its spare room: allocate until it has
@@ -73,4 +76,5 @@ void StartUpHeap::FaultIn() const {
 
 void StartUpHeap::Release() {
     mallopt(M_TOP_PAD, UsualTopPad);
+    mallopt(M_TRIM_THRESHOLD, UsualTrimThreshold);
 }
