@@ -2,23 +2,38 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
 
-long MinorFaultsOfThisThread() {
-    rusage usage{};
-    getrusage(RUSAGE_THREAD, &usage);
-    return usage.ru_minflt;
+// Resident kibibytes of the heap, from the kernel's account of the process's mappings.
+long ResidentHeapKib() {
+    std::ifstream maps("/proc/self/smaps");
+    bool inHeap = false;
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find(" [heap]") != std::string::npos) {
+            inHeap = true;
+        } else if (inHeap && line.rfind("Rss:", 0) == 0) {
+            return std::stol(line.substr(4));
+        }
+    }
+    return -1;
 }
 
 char* Break() {
     return static_cast<char*>(sbrk(0));
+}
+
+// As at the start of a program: the heap with little spare room (another test may have
+// left much), so that reserving grows it.
+void TrimHeap() {
+    malloc_trim(0);
 }
 
 // Frees blocks large enough to make glibc trim the heap where it may.
@@ -32,45 +47,26 @@ void AllocateAndFreeLargeBlocks() {
     }
 }
 
-class StartUpHeapTest : public testing::Test {
-protected:
-    void SetUp() override {
-        heap_ = StartUpHeap::Reserve();
-        if (heap_.Size() == 0) {
-            StartUpHeap::Release();
-            GTEST_SKIP() << "the C library or a sanitizer's allocator offers no heap controls";
-        }
+// The window's thread then writes into pages that are already there.
+TEST(StartUpHeapTest, FaultingInMakesTheWholeReserveResident) {
+    TrimHeap();
+    const StartUpHeap heap = StartUpHeap::Reserve();
+    if (heap.Size() == 0) {
+        StartUpHeap::Release();
+        GTEST_SKIP() << "the C library or a sanitizer's allocator offers no heap controls";
     }
-    void TearDown() override { StartUpHeap::Release(); }
-
-    StartUpHeap heap_;
-};
-
-// What the window's thread does after the reserve: small blocks, each written at once.
-TEST_F(StartUpHeapTest, BlocksTakenFromTheReserveCostNoPageFaults) {
-    EXPECT_GE(heap_.Size(), 1024 * 1024);
-    heap_.FaultIn();
-
-    constexpr std::size_t BlockBytes = 1000;
-    std::vector<void*> blocks;
-    blocks.reserve(512);
-    const long before = MinorFaultsOfThisThread();
-    for (int i = 0; i < 512; ++i) {
-        blocks.push_back(std::malloc(BlockBytes));
-        std::memset(blocks.back(), 0x5a, BlockBytes);
-    }
-    const long faults = MinorFaultsOfThisThread() - before;
-    for (void* block : blocks) {
-        std::free(block);
-    }
-    // Half a mebibyte written: 125 pages would each fault without the reserve.
-    EXPECT_LT(faults, 8);
+    EXPECT_GE(heap.Size(), 1024 * 1024);
+    const long before = ResidentHeapKib();
+    heap.FaultIn();
+    EXPECT_GE(ResidentHeapKib() - before, heap.Size() / 1024 - 8);
+    StartUpHeap::Release();
 }
 
 // The start-up thread reads every page of the reserve: none may be unmapped under it, not
 // even when blocks from before the reserve, next to its spare room, are freed. Once
 // released, the heap gives back what it does not use.
-TEST(StartUpHeapTrimTest, TheHeapShrinksOnlyOnceReleased) {
+TEST(StartUpHeapTest, TheHeapShrinksOnlyOnceReleased) {
+    TrimHeap();
     std::vector<void*> earlier;
     for (int i = 0; i < 6; ++i) {
         earlier.push_back(std::malloc(100 * 1024));
