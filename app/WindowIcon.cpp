@@ -3,23 +3,22 @@
 #include <QImage>
 #include <QPixmap>
 #include <QResource>
-#include <QtGlobal>
+
+#include <bit>
 
 namespace {
 
 // A stored size: 0xAARRGGBB words with straight alpha, little-endian. On a little-endian
 // machine that is the very format the X11 platform sends as the window's icon, so the
-// pixmap keeps the stored bytes as they lie and nothing is converted on the way.
+// pixmap keeps the stored bytes as they lie and nothing is converted on the way. Every
+// machine the program is built for is little-endian; a big-endian one would need the
+// bytes swapped here.
+static_assert(std::endian::native == std::endian::little,
+              "the stored window icon is little-endian ARGB32");
+
 QImage StoredImage(const QByteArray& bytes, int size) {
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     return QImage(data, size, size, size * 4, QImage::Format_ARGB32);
-#else
-    // The bytes run blue, green, red, alpha: RGBA with red and blue swapped.
-    return QImage(data, size, size, size * 4, QImage::Format_RGBA8888)
-        .rgbSwapped()
-        .convertToFormat(QImage::Format_ARGB32);
-#endif
 }
 
 } // namespace

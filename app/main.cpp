@@ -7,7 +7,6 @@
 #include "SettingsAutosave.h"
 #include "SettingsPath.h"
 #include "SignalCloser.h"
-#include "StartUpHeap.h"
 #include "StartUpWarmUp.h"
 #include "TerminalOptions.h"
 #include "TfrmMain.h"
@@ -88,7 +87,6 @@ void Run(QApplication& app, StartUpWarmUp& warmUp) {
     ApplyCommandLineParameters(window, CommandLineParameters(QCoreApplication::arguments()));
     autosave.Schedule();
     window.show();
-    StartUpHeap::Release();
     QApplication::setWindowIcon(icon); // for the windows that open later: message boxes
     app.exec();
 }
@@ -123,7 +121,7 @@ int main(int argc, char* argv[]) {
         std::fputs(message->c_str(), stderr);
         return 1;
     }
-    StartUpWarmUp warmUp(StartUpHeap::Reserve()); // beside the application object's set-up
+    StartUpWarmUp warmUp; // beside the application object's set-up
     ApplyPlatformChoice(argc, argv);
     ChooseScaleFactorRounding(); // before the application object exists
     TarnwickApplication app(argc, argv);

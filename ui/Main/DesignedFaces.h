@@ -16,8 +16,3 @@ struct DesignedFamilies {
 
 // Finds (and where needed registers) the faces. Called once per process.
 DesignedFamilies FindDesignedFamilies();
-
-// Reads the faces' files ahead where they must be registered, touching nothing shared: may
-// run on another thread, even before the application object exists, but must have
-// returned before FindDesignedFamilies is called. Elsewhere it does nothing.
-void ReadDesignedFacesAhead();

@@ -22,8 +22,6 @@ QString FirstInstalled(std::initializer_list<const char*> candidates) {
 
 } // namespace
 
-void ReadDesignedFacesAhead() {}
-
 DesignedFamilies FindDesignedFamilies() {
     DesignedFamilies families;
     families.tahoma = Installed(QStringLiteral("Tahoma"));

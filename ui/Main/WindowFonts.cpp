@@ -41,10 +41,6 @@ void LoadWindowFonts(FontSource source) {
     Families();
 }
 
-void ReadWindowFontsAhead() {
-    ReadDesignedFacesAhead();
-}
-
 bool DrawsAsDesigned(qreal devicePixelRatio) {
     return OnWholePixels(devicePixelRatio) && !Families().tahoma.isEmpty();
 }

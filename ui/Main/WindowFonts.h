@@ -18,11 +18,6 @@ enum class FontSource {
 // decides the source for the life of the process.
 void LoadWindowFonts(FontSource source = FontSource::LookAlikesFirst);
 
-// Reads the look-alike font files ahead, so that LoadWindowFonts has less to do. Thread-
-// safe and Qt-free: a start-up thread may call it before the application object exists;
-// it must have returned before the window loads its fonts.
-void ReadWindowFontsAhead();
-
 // True when the window draws in the faces it was laid out with, on whole pixels: the
 // look-alikes at a device pixel ratio of 1. Texts spaced with blanks line up only then.
 bool DrawsAsDesigned(qreal devicePixelRatio);

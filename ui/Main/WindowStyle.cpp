@@ -1,7 +1,5 @@
 #include "WindowStyle.h"
 
-#include "GroupBoxFrame.h"
-
 #include <QApplication>
 
 WindowStyle::WindowStyle() = default;
@@ -21,15 +19,6 @@ int WindowStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         return 3;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
-}
-
-void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
-                                QPainter* painter, const QWidget* widget) const {
-    if (element == PE_FrameGroupBox &&
-        DrawFusionGroupBoxFrame(*baseStyle(), option, painter, widget)) {
-        return;
-    }
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 WindowStyle* WindowStyle::Installed() {

@@ -1,7 +1,6 @@
 // The application's style: the platform's own, with an adjustable hint pause (the delay
 // before a tooltip shows; the bit cells show their hints sooner than every other
-// control), check boxes as compact as the window's layout needs, and Fusion's group box
-// frames drawn from stored pixels.
+// control), and check boxes as compact as the window's layout needs.
 #pragma once
 
 #include <QProxyStyle>
@@ -22,8 +21,6 @@ public:
                   QStyleHintReturn* returnData = nullptr) const override;
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                       const QWidget* widget = nullptr) const override;
 
     // The application's WindowStyle, installed on first use.
     static WindowStyle* Installed();

@@ -39,8 +39,10 @@ struct HintAtoms {
     xcb_atom_t above;
 };
 
-// Asked once per process (Qt keeps one display connection), both names in one round trip
-// to the server: the window waits for these before it can show.
+// Asked once per process, both names in one round trip to the server: the window waits for
+// these before it can show. The cache binds to the first connection it is given; Qt keeps
+// one display connection for the life of the application, and atoms stay valid for as
+// long as the server runs.
 const HintAtoms& Atoms(xcb_connection_t* connection) {
     static const HintAtoms atoms = [connection] {
         const xcb_intern_atom_cookie_t supported = AskAtom(connection, "_NET_SUPPORTED");
