@@ -1,16 +1,16 @@
 // Entry point: application object, main window, saved settings, command line, message loop.
-#include "CommandLine.h"
-#include "GraphicalSession.h"
-#include "ParentConsole.h"
-#include "PlatformChoice.h"
-#include "Settings.h"
-#include "SettingsAutosave.h"
-#include "SettingsPath.h"
-#include "SignalCloser.h"
-#include "StartUpWarmUp.h"
-#include "TerminalOptions.h"
-#include "TfrmMain.h"
-#include "WindowIcon.h"
+#include "settings/Settings.h"
+#include "settings/SettingsAutosave.h"
+#include "settings/SettingsPath.h"
+#include "startup/CommandLine.h"
+#include "startup/GraphicalSession.h"
+#include "startup/Platform.h"
+#include "startup/PlatformChoice.h"
+#include "startup/SignalCloser.h"
+#include "startup/StartUpWarmUp.h"
+#include "startup/TerminalOptions.h"
+#include "startup/WindowIcon.h"
+#include "window/TfrmMain.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 // Time of one full refresh of every view (SetX) and of building the window.
 // Run headless: QT_QPA_PLATFORM=offscreen ./tarnwick_window_bench
-#include "TfrmMain.h"
+#include "window/TfrmMain.h"
 
 #include "CalcState.h"
 

@@ -2,9 +2,9 @@
 // serialises back byte for byte, every key reads by its rule without surprises, a write
 // reads back and leaves the other keys as they were, and the integer rule agrees with a
 // plain decimal reading wherever the text is plain decimal.
-#include "IniDocument.h"
-#include "IniValues.h"
-#include "SettingsKeys.h"
+#include "settings/ini/IniDocument.h"
+#include "settings/ini/IniValues.h"
+#include "settings/ini/SettingsKeys.h"
 
 #include <cstddef>
 #include <cstdint>

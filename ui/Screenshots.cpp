@@ -2,7 +2,7 @@
 //   tarnwick_screenshots OUTPUT_FOLDER [SUFFIX [--dark-palette]]
 // SUFFIX is added to every file name ("-2x" for a run with QT_SCALE_FACTOR=2);
 // --dark-palette draws in a dark palette, as a dark desktop theme sets it.
-#include "TfrmMain.h"
+#include "window/TfrmMain.h"
 
 #include "CalcState.h"
 

@@ -1,8 +1,8 @@
 // A real main window with a settings file in a temporary directory.
 #pragma once
 
-#include "Settings.h"
-#include "TfrmMain.h"
+#include "settings/Settings.h"
+#include "window/TfrmMain.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The Windows habits of the window, through real window messages: the snap while a drag is
 // in progress and the top-most layer. Runs under Wine with an X server.
-#include "ScreenSnap.h"
-#include "StayOnTop.h"
+#include "desktop/NativeDesktop.h"
+#include "desktop/ScreenSnap.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,0 @@
-// Unix: a program started from a terminal writes to it directly.
-#include "ParentConsole.h"
-
-void AttachParentConsole() {}

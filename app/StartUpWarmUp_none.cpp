@@ -1,9 +1,0 @@
-// Windows: Qt asks the system for its fonts, which keeps them loaded already: no second
-// thread is worth starting.
-#include "StartUpWarmUp.h"
-
-StartUpWarmUp::StartUpWarmUp() = default;
-
-StartUpWarmUp::~StartUpWarmUp() = default;
-
-void StartUpWarmUp::Wait() {}

@@ -1,0 +1,168 @@
+#include "settings/Settings.h"
+
+#include "Parsing.h"
+#include "settings/IniFile.h"
+#include "settings/ini/IniValues.h"
+#include "settings/ini/SettingsKeys.h"
+#include "window/TfrmMain.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+namespace K = SettingsKeys;
+
+// Ticks a box without its toggled signal; the box's handler, called next, applies the
+// state exactly once.
+void TickQuietly(QCheckBox* box, bool ticked) {
+    const QSignalBlocker quiet(box);
+    box->setChecked(ticked);
+}
+
+int ToInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+ScreenRect OuterRect(const TfrmMain& window) {
+    // The frame once the window system has given it one; before the first show the frame
+    // is not known yet and the client area stands for it.
+    const QRect frame = window.frameGeometry();
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+void RestorePlace(TfrmMain& window, const IniFile& ini) {
+    const std::vector<ScreenRect> monitors = DesktopMonitors();
+    const int savedMonitor = ini.ReadInteger(K::WindowSection, K::Monitor, 0);
+    const auto offsetX = ParseIniInteger(ini.ReadString(K::WindowSection, K::OffsetX).value_or(""));
+    const auto offsetY = ParseIniInteger(ini.ReadString(K::WindowSection, K::OffsetY).value_or(""));
+    const ScreenRect outer = OuterRect(window);
+    const WindowPosition position =
+        RestoredPosition(monitors, savedMonitor, offsetX, offsetY, outer.width, outer.height);
+    window.move(position.left, position.top);
+}
+
+void RestoreRegister(const IniFile& ini, const char* key) {
+    SetX(IniRegister(ini.ReadString(K::StackSection, key)));
+}
+
+} // namespace
+
+std::vector<ScreenRect> DesktopMonitors() {
+    std::vector<ScreenRect> monitors;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->geometry();
+        monitors.push_back({area.x(), area.y(), area.width(), area.height()});
+    }
+    return monitors;
+}
+
+void LoadSettings(TfrmMain& window, const SettingsLocation& location) {
+    try {
+        const IniFile ini(location.readPath);
+
+        TickQuietly(window.chk_top, ini.ReadBool(K::WindowSection, K::StayOnTop, false));
+        window.chk_topClick();
+
+        RestorePlace(window, ini);
+
+        window.SelectKeyboardBase(ini.ReadInteger(K::WindowSection, K::KeyboardBase, BaseDec));
+        window.SetBitNumScheme(ini.ReadInteger(K::WindowSection, K::BitNumScheme, 0) & 0xF);
+
+        TickQuietly(window.chk_signed, ini.ReadBool(K::WindowSection, K::Signed, true));
+        window.chk_signedClick();
+
+        if (ini.ReadBool(K::WindowSection, K::OctPanel, false) && window.IsHexPanel()) {
+            window.btn_to_octClick();
+        }
+        if (ini.ReadBool(K::WindowSection, K::IPAddress, false) && window.IsBinaryView()) {
+            window.btn_to_ipClick();
+        }
+
+        TickQuietly(window.chk_hex, ini.ReadBool(K::StackSection, K::HexView, false));
+        window.chk_hexClick();
+
+        // The registers go back by pushing: each ENTER lifts the stack by one.
+        ClearAll();
+        RestoreRegister(ini, K::RegisterT);
+        window.btn_enterClick();
+        RestoreRegister(ini, K::RegisterZ);
+        window.btn_enterClick();
+        RestoreRegister(ini, K::RegisterY);
+        window.btn_enterClick();
+        RestoreRegister(ini, K::RegisterX);
+
+        // Last, so that they replace what the ENTERs above left.
+        CalcState.NeedPush = ini.ReadBool(K::StackSection, K::NeedPush, false);
+        CalcState.NeedClear = ini.ReadBool(K::StackSection, K::NeedClear, false);
+    } catch (...) {
+        // A broken settings file must never keep the calculator from starting.
+    }
+}
+
+namespace {
+
+// Every key of the state into ini, in the order of saving.
+void WriteSettings(const TfrmMain& window, IniFile& ini) {
+    // Where the window system places the window itself (Wayland), the place Qt reports is
+    // not the window's: the stored lines stay as they are, for the next session that can
+    // place the window. "Stay On Top" likewise where the desktop cannot keep a window above.
+    if (window.CanStayOnTop()) {
+        ini.WriteBool(K::WindowSection, K::StayOnTop, window.chk_top->isChecked());
+    }
+    if (window.PlacesItself()) {
+        const std::vector<ScreenRect> monitors = DesktopMonitors();
+        const ScreenRect outer = OuterRect(window);
+        const int monitorIndex = std::max(0, MonitorHoldingWindow(monitors, outer));
+        const ScreenRect monitor =
+            monitors.empty() ? ScreenRect{} : monitors[static_cast<std::size_t>(monitorIndex)];
+        ini.WriteInteger(K::WindowSection, K::Monitor, monitorIndex);
+        ini.WriteInteger(K::WindowSection, K::OffsetX,
+                         ToInt(std::int64_t{outer.left} - monitor.left));
+        ini.WriteInteger(K::WindowSection, K::OffsetY,
+                         ToInt(std::int64_t{outer.top} - monitor.top));
+    }
+
+    ini.WriteInteger(K::WindowSection, K::KeyboardBase, CalcState.KeyboardBase);
+    ini.WriteInteger(K::WindowSection, K::BitNumScheme, CalcState.BitNumScheme);
+    ini.WriteBool(K::WindowSection, K::Signed, window.chk_signed->isChecked());
+    ini.WriteBool(K::WindowSection, K::OctPanel, !window.grp_oct->isHidden());
+    ini.WriteBool(K::WindowSection, K::IPAddress, !window.IsBinaryView());
+
+    ini.WriteBool(K::StackSection, K::HexView, window.chk_hex->isChecked());
+    ini.WriteString(K::StackSection, K::RegisterT, FormatIniRegister(CalcState.T()));
+    ini.WriteString(K::StackSection, K::RegisterZ, FormatIniRegister(CalcState.Z()));
+    ini.WriteString(K::StackSection, K::RegisterY, FormatIniRegister(CalcState.Y()));
+    ini.WriteString(K::StackSection, K::RegisterX, FormatIniRegister(CalcState.X()));
+    ini.WriteBool(K::StackSection, K::NeedPush, CalcState.NeedPush);
+    ini.WriteBool(K::StackSection, K::NeedClear, CalcState.NeedClear);
+}
+
+} // namespace
+
+bool SaveSettings(TfrmMain& window, const SettingsLocation& location) {
+    try {
+        IniFile ini(location.readPath);
+        WriteSettings(window, ini);
+        // One atomic replacement for all keys: a crash while saving leaves the previous
+        // file whole instead of a mix of old and new keys. A failure is silent.
+        return ini.Commit(location.writePath);
+    } catch (...) {
+        // Closing must never be held up by the settings file.
+        return false;
+    }
+}
+
+std::string SettingsSnapshot(const TfrmMain& window) {
+    IniFile keysAlone{QString()};
+    WriteSettings(window, keysAlone);
+    return keysAlone.Document().Serialise();
+}

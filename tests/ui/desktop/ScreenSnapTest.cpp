@@ -1,0 +1,51 @@
+// The screen snap rule: where a window's frame goes when a move ends.
+#include "desktop/ScreenSnap.h"
+
+#include <QtTest>
+
+class ScreenSnapTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void snappedPosition_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QPoint>("snapped");
+        // 575 x 305 frames. Left: 1920 x 1080 with a 27 px bar on top; right of it:
+        // 1280 x 1024 with a 40 px panel at the bottom.
+        const QPoint right(1920 - 575, 0);
+        const int bottom = 1080 - 305;
+        QTest::newRow("left edge 6 px inside") << QPoint(6, 300) << QPoint(0, 300);
+        QTest::newRow("left edge 6 px outside") << QPoint(-6, 300) << QPoint(0, 300);
+        QTest::newRow("left edge 9 px") << QPoint(9, 300) << QPoint(0, 300);
+        QTest::newRow("left edge 10 px stays") << QPoint(10, 300) << QPoint(10, 300);
+        QTest::newRow("right edge 7 px") << QPoint(right.x() - 7, 300) << QPoint(right.x(), 300);
+        QTest::newRow("right edge 10 px stays")
+            << QPoint(right.x() - 10, 300) << QPoint(right.x() - 10, 300);
+        QTest::newRow("top edge under the bar") << QPoint(500, 27 + 5) << QPoint(500, 27);
+        QTest::newRow("top of the monitor is no work-area edge")
+            << QPoint(500, 0) << QPoint(500, 0);
+        QTest::newRow("bottom edge 4 px") << QPoint(500, bottom - 4) << QPoint(500, bottom);
+        QTest::newRow("corner") << QPoint(3, bottom + 2) << QPoint(0, bottom);
+        QTest::newRow("middle stays") << QPoint(600, 400) << QPoint(600, 400);
+        QTest::newRow("mostly on the right monitor: its left edge")
+            << QPoint(1915, 300) << QPoint(1920, 300);
+        QTest::newRow("mostly on the left monitor: its right edge")
+            << QPoint(right.x() + 8, 300) << QPoint(right.x(), 300);
+        QTest::newRow("right monitor's panel")
+            << QPoint(2200, 1024 - 40 - 305 - 3) << QPoint(2200, 1024 - 40 - 305);
+        QTest::newRow("on no monitor stays") << QPoint(5000, 5000) << QPoint(5000, 5000);
+    }
+
+    void snappedPosition() {
+        QFETCH(QPoint, at);
+        QFETCH(QPoint, snapped);
+        const QList<MonitorAreas> monitors = {
+            {QRect(0, 0, 1920, 1080), QRect(0, 27, 1920, 1053)},
+            {QRect(1920, 0, 1280, 1024), QRect(1920, 0, 1280, 984)},
+        };
+        QCOMPARE(SnappedPosition(QRect(at, QSize(575, 305)), monitors), snapped);
+    }
+};
+
+QTEST_MAIN(ScreenSnapTest)
+#include "ScreenSnapTest.moc"

@@ -1,0 +1,111 @@
+#include "desktop/ScreenSnap.h"
+
+#include "desktop/NativeDesktop.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+std::int64_t OverlapArea(const QRect& a, const QRect& b) {
+    const QRect common = a.intersected(b);
+    return common.isEmpty() ? 0 : std::int64_t{common.width()} * common.height();
+}
+
+// The new start of a window span [start, start + length) inside the area span.
+int SnapAxis(int start, int length, int areaStart, int areaLength) {
+    if (std::abs(start - areaStart) < SnapDistance) {
+        return areaStart;
+    }
+    const int areaEnd = areaStart + areaLength;
+    if (std::abs(start + length - areaEnd) < SnapDistance) {
+        return areaEnd - length;
+    }
+    return start;
+}
+
+QList<MonitorAreas> DesktopMonitorAreas() {
+    QList<MonitorAreas> monitors;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        monitors.append({screen->geometry(), screen->availableGeometry()});
+    }
+    return monitors;
+}
+
+} // namespace
+
+QPoint SnappedPosition(const QRect& frame, const QList<MonitorAreas>& monitors) {
+    const MonitorAreas* holder = nullptr;
+    std::int64_t held = 0;
+    for (const MonitorAreas& monitor : monitors) {
+        const std::int64_t area = OverlapArea(frame, monitor.whole);
+        if (area > held) {
+            held = area;
+            holder = &monitor;
+        }
+    }
+    if (holder == nullptr) {
+        return frame.topLeft();
+    }
+    const QRect& work = holder->work;
+    return {SnapAxis(frame.x(), frame.width(), work.x(), work.width()),
+            SnapAxis(frame.y(), frame.height(), work.y(), work.height())};
+}
+
+ScreenSnapper::ScreenSnapper(QWidget* window) : QObject(window), window_(window) {
+    settle_.setSingleShot(true);
+    settle_.setInterval(SettleMilliseconds);
+    connect(&settle_, &QTimer::timeout, this, &ScreenSnapper::MoveEnded);
+    arm_.setSingleShot(true);
+    arm_.setInterval(ArmMilliseconds);
+    if (!InstallSnapDuringMove(window_, [this] { return enabled_; })) {
+        window_->installEventFilter(this);
+    }
+}
+
+void ScreenSnapper::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (!enabled_) {
+        settle_.stop();
+    }
+}
+
+bool ScreenSnapper::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window_) {
+        return false;
+    }
+    if (event->type() == QEvent::Show) {
+        arm_.start();
+        settle_.stop();
+    } else if (event->type() == QEvent::Move && enabled_ && window_->isVisible() &&
+               !arm_.isActive()) {
+        settle_.start();
+    }
+    return false;
+}
+
+void ScreenSnapper::MoveEnded() {
+    if (!enabled_ || !window_->isVisible() || window_->isMinimized()) {
+        return;
+    }
+    if (PointerButtonHeld()) {
+        settle_.start(); // still dragging, only resting
+        return;
+    }
+    const QRect frame = window_->frameGeometry();
+    const QPoint target = SnappedPosition(frame, DesktopMonitorAreas());
+    if (target == frame.topLeft()) {
+        lastRequest_.reset();
+        return;
+    }
+    if (lastRequest_ == target) {
+        return; // the window system did not follow the last request; do not insist
+    }
+    lastRequest_ = target;
+    window_->move(target);
+}

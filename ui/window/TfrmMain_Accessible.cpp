@@ -1,0 +1,357 @@
+// What a screen reader finds in the main window: a name for every control, the keyboard
+// base, the cells as check boxes, X and every change of the views read out, and the popup
+// menus by key. None of it shows on screen.
+#include "window/TfrmMain.h"
+
+#include "Formatting.h"
+#include "SpokenForm.h"
+#include "accessibility/CellAccessible.h"
+#include "accessibility/GroupAccessible.h"
+#include "accessibility/SpokenLine.h"
+#include "accessibility/SpokenLineAccessible.h"
+#include "accessibility/WindowAccessible.h"
+#include "widgets/ShapeCell.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+struct EditName {
+    const char* edit;
+    const char* name;
+};
+const EditName EditNames[] = {
+    {"edt_ch0", "Character 1"},   {"edt_ch1", "Character 2"},   {"edt_ch2", "Character 3"},
+    {"edt_ch3", "Character 4"},   {"edt_oct", "Octal"},         {"edt_hex", "Hexadecimal"},
+    {"edt_dec", "Decimal"},       {"edt_stack0", "Register X"}, {"edt_stack1", "Register Y"},
+    {"edt_stack2", "Register Z"}, {"edt_stack3", "Register T"},
+};
+
+// The permission cells by bit number, shp_oct8 first.
+const char* const PermissionNames[] = {
+    "Others execute", "Others write",  "Others read", "Group execute", "Group write",
+    "Group read",     "Owner execute", "Owner write", "Owner read",
+};
+
+const char* const KeyboardBaseNote = "Keyboard base: typing goes here, Shift+F10 opens its menu";
+const char* const RulerNote = "Ctrl+Shift+F10 selects how the bits are numbered";
+
+// Only real changes: a change event for an unchanged text would make a screen reader
+// read it again.
+void SetName(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name) {
+        widget->setAccessibleName(name);
+    }
+}
+
+void SetDescription(QWidget* widget, const QString& description) {
+    if (widget->accessibleDescription() != description) {
+        widget->setAccessibleDescription(description);
+    }
+}
+
+QString BaseName(int base) {
+    switch (base) {
+    case BaseBin:
+        return QStringLiteral("Binary");
+    case BaseOct:
+        return QStringLiteral("Octal");
+    case BaseHex:
+        return QStringLiteral("Hexadecimal");
+    case BaseChar:
+        return QStringLiteral("ASCII characters");
+    case BaseIp:
+        return QStringLiteral("IP address");
+    default:
+        return QStringLiteral("Decimal");
+    }
+}
+
+// The window reports itself as a frame without the clipboard channel edt_paste; the cells
+// as check boxes; the groups with their captions as text; the input edit with its spoken
+// line; the plain panels that hold cells as panels (a frame in AT-SPI is a top-level
+// window).
+QAccessibleInterface* CreateAccessible(const QString&, QObject* object) {
+    if (auto* cell = qobject_cast<ShapeCell*>(object)) {
+        return new CellAccessible(cell);
+    }
+    if (auto* window = qobject_cast<TfrmMain*>(object)) {
+        return new WindowAccessible(window, {QStringLiteral("edt_paste")});
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(object)) {
+        return new GroupAccessible(group);
+    }
+    if (SpokenLine::Of(object) != nullptr) {
+        return new SpokenLineAccessible(static_cast<QWidget*>(object));
+    }
+    if (object->metaObject() == &QFrame::staticMetaObject) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TfrmMain::InstallAccessibleFactory() {
+    QAccessible::installFactory(CreateAccessible); // installing twice keeps one
+}
+
+void TfrmMain::NameControlsForAssistiveTools() {
+    for (const EditName& row : EditNames) {
+        SetName(findChild<QLineEdit*>(QString::fromLatin1(row.edit)),
+                QString::fromLatin1(row.name));
+    }
+    for (int n = 0; n <= 8; ++n) {
+        auto* cell = grp_oct->findChild<ShapeCell*>(QStringLiteral("shp_oct%1").arg(n));
+        SetName(cell, QString::fromLatin1(PermissionNames[n]));
+    }
+    // Hints that stay as they are name their buttons once; the changing ones follow in
+    // RefreshAccessibleTexts.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (!button->toolTip().isEmpty()) {
+            SetName(button, button->toolTip());
+        }
+    }
+    SetDescription(lbl_rule, QString::fromLatin1(RulerNote));
+
+    spokenLine_ = new SpokenLine(edt_null);
+    // An interface asked for while the edit was being made (a state change event) is the
+    // plain edit's; drop it so that the next request finds the spoken line.
+    QAccessibleInterface* input = QAccessible::queryAccessibleInterface(edt_null);
+    if (input != nullptr && dynamic_cast<SpokenLineAccessible*>(input) == nullptr) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(input));
+    }
+    RefreshAccessibleTexts();
+    AnnounceX();
+}
+
+void TfrmMain::RefreshAccessibleTexts() {
+    SetName(btn_to_oct, btn_to_oct->toolTip());
+    SetName(btn_to_ip, btn_to_ip->toolTip());
+    // The sign button's hint is empty while "Signed" is ticked.
+    SetName(btn_dec_sign, btn_dec_sign->toolTip().isEmpty() ? QStringLiteral("Change Sign")
+                                                            : btn_dec_sign->toolTip());
+
+    const QString binaryPanel =
+        IsBinaryView() ? QStringLiteral("Binary") : QStringLiteral("IP Address");
+    SetName(edt_bin, binaryPanel);
+
+    // The groups are named by their captions, so the " *" of the keyboard base is heard
+    // as it is seen; the description says what it means.
+    const int base = CalcState.KeyboardBase;
+    const bool inBinaryPanel = base == BaseBin || base == BaseIp || base == BaseChar;
+    const struct {
+        QGroupBox* group;
+        bool holdsBase;
+    } groups[] = {
+        {grp_bitmap, inBinaryPanel},
+        {grp_oct, base == BaseOct},
+        {grp_hex, base == BaseHex},
+        {grp_dec, base == BaseDec},
+    };
+    for (const auto& row : groups) {
+        SetDescription(row.group,
+                       row.holdsBase ? QString::fromLatin1(KeyboardBaseNote) : QString());
+    }
+    const struct {
+        QLineEdit* edit;
+        bool isBase;
+    } edits[] = {
+        {edt_bin, base == BaseBin || base == BaseIp},
+        {edt_oct, base == BaseOct},
+        {edt_hex, base == BaseHex},
+        {edt_dec, base == BaseDec},
+        {edt_ch0, base == BaseChar},
+        {edt_ch1, base == BaseChar},
+        {edt_ch2, base == BaseChar},
+        {edt_ch3, base == BaseChar},
+    };
+    for (const auto& row : edits) {
+        // An empty description falls back to the edit's hint.
+        SetDescription(row.edit, row.isBase ? QString::fromLatin1(KeyboardBaseNote) : QString());
+    }
+
+    spokenLine_->SetName(
+        QStringLiteral("X ") +
+        QString::fromStdString(SpeakValue(CalcState.X(), CalcState.KeyboardBase).Full()));
+    spokenLine_->SetDescription(KeyboardInputNote(base));
+    AnnounceXLater();
+}
+
+// The focus stays on edt_null, so a screen reader reads out each new line of its text: X
+// in the keyboard base, after the notes of what else changed. One key may refresh the
+// views more than once (an entry that clears X first, then sets it) and change several
+// things; the line follows once the key is handled, so it is read once, with the result.
+void TfrmMain::AnnounceXLater() {
+    if (announcePending_) {
+        return;
+    }
+    announcePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            announcePending_ = false;
+            AnnounceX();
+        },
+        Qt::QueuedConnection);
+}
+
+// Notes wait for the line of X; before the window is shown nothing is said (the settings
+// and the command line set it up).
+void TfrmMain::AnnounceLater(const QString& note, bool namesBase) {
+    if (!isVisible()) {
+        return;
+    }
+    pendingNotes_.append(note);
+    noteNamesBase_ = namesBase;
+    AnnounceXLater();
+}
+
+// The digit a key typed is read out by the screen reader's key echo already.
+void TfrmMain::EchoedDigitLater() {
+    echoedRefresh_ = valueRefreshes_;
+    AnnounceXLater();
+}
+
+void TfrmMain::AnnounceX() {
+    const SpokenValue x = SpeakValue(CalcState.X(), CalcState.KeyboardBase);
+    const QString full = QString::fromStdString(x.Full());
+
+    QString line = full;
+    if (!pendingNotes_.isEmpty()) {
+        // A note that names the base is followed by X's digits alone.
+        line = pendingNotes_.join(QStringLiteral(", ")) + QStringLiteral(", ") +
+               (noteNamesBase_ ? QString::fromStdString(x.Digits) : full);
+    }
+    const bool news = !pendingNotes_.isEmpty() || line != spokenLine_->Text();
+    // Quiet only when nothing changed X after the typed digit (keys may come in a burst).
+    const bool echoed = echoedRefresh_ == valueRefreshes_;
+    const bool heard = isVisible() && (!pendingNotes_.isEmpty() || !echoed);
+    pendingNotes_.clear();
+    noteNamesBase_ = false;
+    echoedRefresh_ = -1;
+    if (!news) {
+        return;
+    }
+    if (HasKeyboard()) {
+        spokenLine_->Say(line, heard);
+    } else {
+        spokenLine_->Keep(line);
+        lineOwed_ = heard;
+    }
+}
+
+// While a popup menu or a message box has the keyboard, the screen reader follows that
+// window, and a line said meanwhile is lost. When the window has the keys again, Qt
+// reports no focus change (edt_null never lost the focus) and the reader stays on the
+// frame. So the line kept meanwhile is said now; without one, the focus is reported
+// again, so that the reader returns to the edit and reads it.
+void TfrmMain::ReportFocusLater() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!HasKeyboard() || !edt_null->hasFocus()) {
+                return;
+            }
+            if (lineOwed_) {
+                lineOwed_ = false;
+                spokenLine_->Say(spokenLine_->Text(), true);
+                return;
+            }
+            spokenLine_->Unselect(); // read as the edit's text, not as "selected"
+            QAccessibleEvent focused(edt_null, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+        },
+        Qt::QueuedConnection);
+}
+
+bool TfrmMain::HasKeyboard() const {
+    return QGuiApplication::focusWindow() == windowHandle() &&
+           QApplication::activePopupWidget() == nullptr;
+}
+
+QString TfrmMain::OnOffNote(const QCheckBox* box) {
+    return box->text() + (box->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off"));
+}
+
+QString TfrmMain::KeyboardInputNote(int base) {
+    return QStringLiteral("Keyboard input in %1").arg(BaseName(base));
+}
+
+void TfrmMain::NameBitCells(int scheme) {
+    for (int k = 1; k <= 32; ++k) {
+        SetName(bitCells_[static_cast<std::size_t>(k - 1)],
+                QStringLiteral("Bit %1").arg(BitNumber(scheme, k)));
+    }
+    const QString numbering =
+        QStringLiteral("Bit numbering %1").arg(BitNumberingItem(scheme)->text());
+    SetName(lbl_rule, numbering);
+    AnnounceLater(numbering);
+}
+
+bool TfrmMain::OpenPopupMenuByKey(int key, ShiftState shift) {
+    const bool menuKey = key == Vk::Apps || (key == Vk::F10 && shift.Shift);
+    if (!menuKey || shift.Alt) {
+        return false;
+    }
+    if (shift.Ctrl) {
+        OpenBitNumberingMenu();
+    } else {
+        OpenKeyboardBaseMenu();
+    }
+    return true;
+}
+
+void TfrmMain::OpenKeyboardBaseMenu() {
+    QLineEdit* view = edt_dec;
+    QMenu* menu = pm_dec;
+    switch (CalcState.KeyboardBase) {
+    case BaseBin:
+    case BaseIp:
+        view = edt_bin;
+        menu = pm_bin;
+        break;
+    case BaseOct:
+        view = edt_oct;
+        menu = pm_oct;
+        break;
+    case BaseHex:
+        view = edt_hex;
+        menu = pm_hex;
+        break;
+    case BaseChar:
+        view = edt_ch0;
+        menu = pm_ascii;
+        break;
+    default:
+        break;
+    }
+    PopupFromKeyboard(menu, view->mapToGlobal(QPoint(0, view->height())));
+}
+
+void TfrmMain::OpenBitNumberingMenu() {
+    PopupFromKeyboard(pm_label, lbl_rule->mapToGlobal(QPoint(0, lbl_rule->height())));
+}
+
+// A menu opened by a key starts on its first item, as a menu bar's menus do: the screen
+// reader reads that item at once, and Up, Down and Enter work from there.
+void TfrmMain::PopupFromKeyboard(QMenu* menu, const QPoint& at) {
+    menu->popup(at);
+    const QList<QAction*> items = menu->actions();
+    for (QAction* item : items) {
+        if (!item->isSeparator() && item->isEnabled() && item->isVisible()) {
+            menu->setActiveAction(item);
+            break;
+        }
+    }
+}
