@@ -47,10 +47,11 @@ std::optional<int> PositionOf(int scheme, BitLabel label) {
     return std::nullopt;
 }
 
-// A bound as typed: its number, and its group when one was given.
+// A bound as typed: its number, its group when one was given, and its text.
 struct TypedBound {
     int Number = 0;
     std::optional<int> Group;
+    std::string_view Text;
 };
 
 class FieldTextReader {
@@ -76,6 +77,7 @@ public:
     // Digits, and ".digits" after them for a group; a number too long to be any bit
     // stays above every label.
     std::optional<TypedBound> Bound() {
+        const std::string_view start = text_;
         const std::optional<int> first = Number();
         if (!first) {
             return std::nullopt;
@@ -87,6 +89,7 @@ public:
             bound.Group = bound.Number;
             bound.Number = *Number();
         }
+        bound.Text = start.substr(0, start.size() - text_.size());
         return bound;
     }
 
@@ -107,10 +110,6 @@ private:
 
     std::string_view text_;
 };
-
-std::string TypedText(const TypedBound& bound) {
-    return BoundText({bound.Group.value_or(-1), bound.Number});
-}
 
 FieldReading Refused(std::string note) {
     FieldReading reading;
@@ -268,7 +267,7 @@ FieldReading ReadFieldText(int scheme, std::string_view text) {
         const std::optional<int> position =
             PositionOf(scheme, {bounds[i]->Group.value_or(-1), bounds[i]->Number});
         if (!position) {
-            return Refused("No bit " + TypedText(*bounds[i]) + " in the numbering " +
+            return Refused("No bit " + std::string(bounds[i]->Text) + " in the numbering " +
                            NumberingNames[static_cast<std::size_t>(scheme)]);
         }
         positions[i] = *position;
