@@ -1,4 +1,5 @@
-# bash completion for tarnwick-conv: its options, and the notation names after --to.
+# bash completion for tarnwick-conv: its options, and the notation names after --to;
+# nothing after --field, whose bits (HI:LO) are typed.
 _tarnwick_conv() {
     local cur=${COMP_WORDS[COMP_CWORD]}
     local prev=${COMP_WORDS[COMP_CWORD - 1]}
@@ -8,8 +9,12 @@ _tarnwick_conv() {
     fi
     local notations="c intel motorola basic hex dec-grouped gmk dec bin-intel ip bin
         oct-c oct-o oct-q oct-basic perm oct ascii float swap"
-    local options="-h -b -o -u -d -ip -f --signed --unsigned --to --json --lenient
+    local options="-h -b -o -u -d -ip -f --signed --unsigned --to --field --json --lenient
         --help --version --"
+
+    if [[ $prev == --field || ($prev == = && $before == --field) ]]; then
+        return 0
+    fi
 
     # After "--to", "--to=" or "--to=LIST": one name of a comma-separated list. With "="
     # among the word breaks (the default) "--to=c" arrives as "--to" "=" "c".

@@ -15,6 +15,7 @@ function __tarnwick_conv_notations
 end
 complete -c tarnwick-conv -l to -x -d 'Print only these notations' \
     -a '(__fish_complete_list , __tarnwick_conv_notations)'
+complete -c tarnwick-conv -l field -x -d 'Print the value of bits HI:LO (31 to 0)'
 complete -c tarnwick-conv -l json -d 'Print one JSON object a value'
 complete -c tarnwick-conv -l lenient -d 'Read as the calculator pastes'
 complete -c tarnwick-conv -l help -d 'Print the help and exit'

@@ -59,6 +59,18 @@ std::string SelectNotations(std::string_view list, std::vector<const NamedNotati
     }
 }
 
+// The bits of --field, counted from the least significant; the text of the error, or
+// empty.
+std::string SelectField(std::string_view text, std::optional<BitField>& field) {
+    const FieldReading reading = ReadFieldText(0, text);
+    if (!reading.Accepted) {
+        return "--field needs bits HI:LO from 31 to 0, such as 15:8; not '" + std::string(text) +
+               "'";
+    }
+    field = reading.Field;
+    return {};
+}
+
 } // namespace
 
 ParsedOptions ParseConvOptions(const std::vector<std::string>& arguments) {
@@ -93,6 +105,14 @@ ParsedOptions ParseConvOptions(const std::vector<std::string>& arguments) {
             }
         } else if (argument.starts_with("--to=")) {
             parsed.Error = SelectNotations(std::string_view(argument).substr(5), options.Selected);
+        } else if (argument == "--field") {
+            if (i + 1 == arguments.size()) {
+                parsed.Error = "--field needs bits HI:LO, such as 15:8";
+            } else {
+                parsed.Error = SelectField(arguments[++i], options.Field);
+            }
+        } else if (argument.starts_with("--field=")) {
+            parsed.Error = SelectField(std::string_view(argument).substr(8), options.Field);
         } else {
             parsed.Error = "unknown option '" + argument + "'";
         }
@@ -105,7 +125,8 @@ ParsedOptions ParseConvOptions(const std::vector<std::string>& arguments) {
 
 std::string UsageText() {
     return "usage: tarnwick-conv [-h | -b | -o | -u | -d | -ip | -f] [--signed | --unsigned]\n"
-           "                     [--to LIST] [--json] [--lenient] [VALUE...]\n";
+           "                     [--to LIST] [--field HI:LO] [--json] [--lenient]\n"
+           "                     [VALUE...]\n";
 }
 
 std::string HelpText() {
@@ -142,6 +163,8 @@ std::string HelpText() {
            "                      decimal value may be -2147483648 to 4294967295\n"
            "  --to LIST           print only these notations, bare, one a line\n"
            "                      (a comma-separated list of the names below)\n"
+           "  --field HI:LO       print the value of bits HI down to LO (31 to 0, from\n"
+           "                      the least significant) instead of the whole value\n"
            "  --json              print one JSON object a value\n"
            "  --lenient           read as the calculator's paste: skip what is not a\n"
            "                      digit, stop before an overflow, refuse nothing\n"

@@ -1,6 +1,7 @@
 // The converter's command line: options, notation switch and values.
 #pragma once
 
+#include "BitField.h"
 #include "NotationNames.h"
 
 #include <optional>
@@ -12,7 +13,8 @@ struct ConvOptions {
     std::optional<bool> Signed; // --signed / --unsigned; none: both readings
     std::vector<const NamedNotation*> Selected; // --to, without repeats; empty: every one
     bool Json = false;
-    bool Lenient = false; // read as the window's paste does: skip what is not a digit
+    bool Lenient = false;          // read as the window's paste does: skip what is not a digit
+    std::optional<BitField> Field; // --field: print that field's value instead of the word's
     bool Help = false;
     bool Version = false;
     std::vector<std::string> Values; // none: one value a line from standard input

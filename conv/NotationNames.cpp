@@ -65,8 +65,3 @@ std::string NotationText(const NamedNotation& named, Word value, bool isSigned) 
         return CopyNotationText(named.Notation, value);
     }
 }
-
-Word SwapBytes(Word value) {
-    return (value >> 24) | ((value >> 8) & 0x0000FF00u) | ((value << 8) & 0x00FF0000u) |
-           (value << 24);
-}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CopyNotations.h"
+#include "WordParts.h"
 
 #include <span>
 #include <string>
@@ -27,6 +28,3 @@ bool DependsOnSignedness(const NamedNotation& named);
 
 // The text of the value in the notation; decimal ones in the reading given.
 std::string NotationText(const NamedNotation& named, Word value, bool isSigned);
-
-// The value with its four bytes in the opposite order.
-Word SwapBytes(Word value);

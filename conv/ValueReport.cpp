@@ -1,5 +1,6 @@
 #include "ValueReport.h"
 
+#include "Formatting.h"
 #include "JsonText.h"
 
 namespace {
@@ -33,23 +34,44 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+void AppendNameColumn(std::string& out, std::string_view name) {
+    out.append(name).append(name.size() < NameColumnWidth ? NameColumnWidth - name.size() : 1, ' ');
+}
+
+// "[15:8], 8 bits, mask 0x0000FF00": positions from the least significant bit.
+std::string FieldSummary(BitField field) {
+    const int width = FieldWidth(field);
+    return FieldLabel(0, field) + ", " + std::to_string(width) + (width == 1 ? " bit" : " bits") +
+           ", mask 0x" + FormatHex8(FieldMask(field));
+}
+
+// The value the notations print: the field's when one is chosen.
+Word PrintedValue(Word value, const ReportChoice& choice) {
+    return choice.Field ? ExtractField(value, *choice.Field) : value;
+}
+
 void AppendListing(std::string& out, std::string_view input, Word value, std::string_view readAs,
                    const ReportChoice& choice) {
     out.append(Trimmed(input)).append(": read as ").append(readAs) += '\n';
+    if (choice.Field) {
+        AppendNameColumn(out, "field");
+        out.append(FieldSummary(*choice.Field)) += '\n';
+        value = ExtractField(value, *choice.Field);
+    }
     for (const NamedNotation* named : choice.Notations) {
         ForEachReading(*named, choice, [&](std::string_view readingName, bool isSigned) {
             std::string name = named->Name;
             if (!readingName.empty()) {
                 name.append(" ").append(readingName);
             }
-            out.append(name).append(
-                name.size() < NameColumnWidth ? NameColumnWidth - name.size() : 1, ' ');
+            AppendNameColumn(out, name);
             out.append(NotationText(*named, value, isSigned)) += '\n';
         });
     }
 }
 
 void AppendBare(std::string& out, Word value, const ReportChoice& choice) {
+    value = PrintedValue(value, choice);
     for (const NamedNotation* named : choice.Notations) {
         ForEachReading(*named, choice, [&](std::string_view, bool isSigned) {
             out.append(NotationText(*named, value, isSigned)) += '\n';
@@ -64,6 +86,15 @@ void AppendJson(std::string& out, std::string_view input, Word value, std::strin
     out += ",\"read_as\":";
     AppendJsonString(out, readAs);
     out.append(",\"value\":").append(std::to_string(value));
+    if (choice.Field) {
+        const BitField field = *choice.Field;
+        out.append(",\"field\":{\"high\":").append(std::to_string(field.High));
+        out.append(",\"low\":").append(std::to_string(field.Low));
+        out.append(",\"width\":").append(std::to_string(FieldWidth(field)));
+        out.append(",\"mask\":").append(std::to_string(FieldMask(field)));
+        out.append(",\"value\":").append(std::to_string(ExtractField(value, field))) += '}';
+        value = ExtractField(value, field);
+    }
     for (const NamedNotation* named : choice.Notations) {
         out += ',';
         AppendJsonString(out, named->Name);
@@ -100,6 +131,7 @@ ReportChoice ReportChoiceOf(const ConvOptions& options) {
     } else {
         choice.Notations = options.Selected;
     }
+    choice.Field = options.Field;
     if (options.Signed) {
         choice.ShowUnsigned = !*options.Signed;
         choice.ShowSigned = *options.Signed;

@@ -1,10 +1,12 @@
 // What the converter prints for one value: a listing, bare texts or a JSON object.
 #pragma once
 
+#include "BitField.h"
 #include "CommandLineValue.h"
 #include "ConvOptions.h"
 #include "NotationNames.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,7 @@ struct ReportChoice {
     std::vector<const NamedNotation*> Notations; // in the order they are printed
     bool ShowUnsigned = true;                    // readings of the decimal notations
     bool ShowSigned = true;
+    std::optional<BitField> Field; // the notations are then of this field's value
 };
 
 ReportChoice ReportChoiceOf(const ConvOptions& options);
@@ -24,7 +27,9 @@ ReportChoice ReportChoiceOf(const ConvOptions& options);
 std::string ReadingName(const CommandLineValue& reading);
 
 // Appends the report of one value, each line ended by "\n"; readAs names how the input
-// was read. The decimal notations are made in each reading chosen.
+// was read. The decimal notations are made in each reading chosen. With a field chosen,
+// the notations are of the field's value, shifted down; a listing names the field first,
+// and a JSON object gives it as an object.
 void AppendValueReport(std::string& out, std::string_view input, Word value,
                        std::string_view readAs, const ReportChoice& choice);
 

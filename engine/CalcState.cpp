@@ -1,5 +1,7 @@
 #include "CalcState.h"
 
+#include "OperationFlags.h"
+
 #include <cstdint>
 
 CalcStateData CalcState;
@@ -26,6 +28,12 @@ void NotifyError(const std::string& text, const std::string& caption) {
     }
 }
 
+void StoreX(Word value) {
+    CalcState.Reg[RegX] = value;
+    NotifyStackView();
+    NotifyValueViews(value);
+}
+
 std::int32_t AsSigned(Word v) {
     return static_cast<std::int32_t>(v);
 }
@@ -47,10 +55,23 @@ Word& RegisterAt(int i) {
     return CalcState.Reg[static_cast<std::size_t>(i)];
 }
 
+// X from an operation: its flags are recorded before the views hear of the new X, so
+// that they show the flags with it.
+void PublishResult(Word value, const OperationFlags& flags) {
+    RecordOperationFlags(flags);
+    StoreX(value);
+}
+
+OperationFlags NoFlags(Word, Word) {
+    return {};
+}
+
 // The steps every binary operation shares: drop the stack, combine Y with X, publish.
-template <typename Combine> void ApplyBinary(Combine combine) {
+template <typename Combine, typename Flags = decltype(&NoFlags)>
+void ApplyBinary(Combine combine, Flags flagsOf = &NoFlags) {
+    const Word x = CalcState.X();
     const Word y = PopStack();
-    SetX(combine(y, CalcState.X()));
+    PublishResult(combine(y, x), flagsOf(y, x));
     MarkBinaryDone();
 }
 
@@ -88,8 +109,8 @@ Word ModuloWords(Word y, Word x) {
     return static_cast<Word>(AsSigned(y) % AsSigned(x));
 }
 
-void ApplyUnary(Word newX) {
-    SetX(newX);
+void ApplyUnary(Word newX, const OperationFlags& flags = {}) {
+    PublishResult(newX, flags);
     MarkUnaryDone();
 }
 
@@ -97,6 +118,7 @@ void ApplyUnary(Word newX) {
 
 void ResetCalcState() {
     CalcState = CalcStateData{};
+    ClearOperationFlags();
 }
 
 void RegisterViewHook(ViewHook* hook) {
@@ -107,10 +129,10 @@ ViewHook* RegisteredViewHook() {
     return registeredHook;
 }
 
+// Every X that no operation made clears the flags: typing, paste, undo, roll, swap.
 void SetX(Word value) {
-    CalcState.Reg[RegX] = value;
-    NotifyStackView();
-    NotifyValueViews(value);
+    ClearOperationFlags();
+    StoreX(value);
 }
 
 void PushStack() {
@@ -127,6 +149,7 @@ Word PopStack() {
 }
 
 void BeginEntry() {
+    ClearOperationFlags();
     if (CalcState.NeedPush) {
         PushStack();
         CalcState.NeedPush = false;
@@ -166,6 +189,7 @@ void ClearAll() {
 }
 
 void OpEnter() {
+    ClearOperationFlags();
     PushStack();
     NotifyStackView();
     CalcState.NeedPush = false;
@@ -199,24 +223,25 @@ void OpClearX() {
 }
 
 void OpAdd() {
-    ApplyBinary([](Word y, Word x) { return y + x; });
+    ApplyBinary([](Word y, Word x) { return y + x; }, AddFlags);
 }
 
 void OpSubtract() {
-    ApplyBinary([](Word y, Word x) { return y - x; });
+    ApplyBinary([](Word y, Word x) { return y - x; }, SubtractFlags);
 }
 
 void OpMultiply() {
     // Widened so the product of two words never meets int promotion rules.
     ApplyBinary(
-        [](Word y, Word x) { return static_cast<Word>(std::uint64_t{y} * std::uint64_t{x}); });
+        [](Word y, Word x) { return static_cast<Word>(std::uint64_t{y} * std::uint64_t{x}); },
+        MultiplyFlags);
 }
 
 void OpDivide() {
     if (RefuseZeroDivisor()) {
         return;
     }
-    ApplyBinary(DivideWords);
+    ApplyBinary(DivideWords, [](Word y, Word x) { return DivideFlags(y, x, CalcState.Signed); });
 }
 
 void OpModulo() {
@@ -239,11 +264,13 @@ void OpXor() {
 }
 
 void OpShiftLeftN() {
-    ApplyBinary([](Word y, Word x) { return y << (x & 0x1Fu); });
+    ApplyBinary([](Word y, Word x) { return y << (x & 0x1Fu); },
+                [](Word y, Word x) { return ShiftLeftFlags(y, x & 0x1Fu); });
 }
 
 void OpShiftRightN() {
-    ApplyBinary([](Word y, Word x) { return ShiftRight(y, x & 0x1Fu); });
+    ApplyBinary([](Word y, Word x) { return ShiftRight(y, x & 0x1Fu); },
+                [](Word y, Word x) { return ShiftRightFlags(y, x & 0x1Fu, CalcState.Signed); });
 }
 
 void OpNotX() {
@@ -251,15 +278,15 @@ void OpNotX() {
 }
 
 void OpShiftLeftX() {
-    ApplyUnary(CalcState.X() << 1);
+    ApplyUnary(CalcState.X() << 1, ShiftLeftFlags(CalcState.X(), 1));
 }
 
 void OpShiftRightX() {
-    ApplyUnary(ShiftRight(CalcState.X(), 1));
+    ApplyUnary(ShiftRight(CalcState.X(), 1), ShiftRightFlags(CalcState.X(), 1, CalcState.Signed));
 }
 
 void OpChangeSign() {
-    ApplyUnary(0u - CalcState.X());
+    ApplyUnary(0u - CalcState.X(), NegateFlags(CalcState.X()));
 }
 
 void OpNotRegister(int i) {
@@ -267,6 +294,7 @@ void OpNotRegister(int i) {
         return;
     }
     RegisterAt(i) = ~RegisterAt(i);
+    ClearOperationFlags();
     NotifyStackView();
 }
 
@@ -275,6 +303,7 @@ void OpShiftLeftRegister(int i) {
         return;
     }
     RegisterAt(i) <<= 1;
+    ClearOperationFlags();
     NotifyStackView();
 }
 
@@ -283,5 +312,6 @@ void OpShiftRightRegister(int i) {
         return;
     }
     RegisterAt(i) = ShiftRight(RegisterAt(i), 1);
+    ClearOperationFlags();
     NotifyStackView();
 }

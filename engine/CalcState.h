@@ -65,7 +65,9 @@ void MarkBinaryDone();
 void MarkStackMoved();
 void ClearAll();
 
-// Operations behind the buttons.
+// Operations behind the buttons. Each one on X records what it did beyond the word
+// (OperationFlags.h); ENTER, roll, swap, clear, the register operations on Y, Z and T and
+// every other change of X clear that record.
 void OpEnter();
 void OpRollUp();
 void OpRollDown();

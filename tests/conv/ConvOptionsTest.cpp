@@ -46,6 +46,16 @@ TEST(ConvOptionsTest, ToSelectsNamesInTheirOrderWithoutRepeats) {
               (Arguments{"perm", "dec-grouped"}));
 }
 
+TEST(ConvOptionsTest, FieldTakesBitsFromTheLeastSignificantAndTheLastApplies) {
+    EXPECT_EQ(ParseConvOptions({"1"}).Options.Field, std::nullopt);
+    EXPECT_EQ(ParseConvOptions({"--field", "15:8", "1"}).Options.Field, (BitField{15, 8}));
+    EXPECT_EQ(ParseConvOptions({"--field=8..15"}).Options.Field, (BitField{15, 8}));
+    EXPECT_EQ(ParseConvOptions({"--field", "31:0", "--field", "5"}).Options.Field,
+              (BitField{5, 5}));
+    // The bits are the option's argument, never a value, even when they look like one.
+    EXPECT_EQ(ParseConvOptions({"--field", "7", "9"}).Options.Values, (Arguments{"9"}));
+}
+
 TEST(ConvOptionsTest, CommandLinesThatCannotBeFollowedSayWhy) {
     const struct {
         Arguments arguments;
@@ -61,6 +71,14 @@ TEST(ConvOptionsTest, CommandLinesThatCannotBeFollowedSayWhy) {
         {{"--to", "C"}, "unknown notation 'C' after --to"},
         {{"--to", "c,hexa", "-x"}, "unknown notation 'hexa' after --to"},
         {{"-f", "--lenient"}, "--lenient reads no floats: -f needs the strict reading"},
+        {{"--field"}, "--field needs bits HI:LO, such as 15:8"},
+        {{"1", "--field", "32:0"},
+         "--field needs bits HI:LO from 31 to 0, such as 15:8; not '32:0'"},
+        {{"--field="}, "--field needs bits HI:LO from 31 to 0, such as 15:8; not ''"},
+        {{"--field=15:"}, "--field needs bits HI:LO from 31 to 0, such as 15:8; not '15:'"},
+        {{"--field", "1.7:0"}, "--field needs bits HI:LO from 31 to 0, such as 15:8; not '1.7:0'"},
+        {{"--field", "--json"},
+         "--field needs bits HI:LO from 31 to 0, such as 15:8; not '--json'"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseConvOptions(c.arguments).Error, c.error) << c.arguments.front();

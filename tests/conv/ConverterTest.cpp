@@ -347,6 +347,63 @@ TEST_F(ConverterTest, FloatAndSwapAreNotationsLikeTheOthers) {
               "\n");
 }
 
+TEST_F(ConverterTest, FieldListsItsBitsThenTheFieldsValueInEveryNotation) {
+    const Lines lines = SplitLines(Convert({"--field", "15:8", "0xC0A8012D"}).Out);
+    ASSERT_EQ(lines.size(), 25u);
+    EXPECT_EQ(lines[0], "0xC0A8012D: read as hexadecimal");
+    EXPECT_EQ(lines[1], "field                 [15:8], 8 bits, mask 0x0000FF00");
+    EXPECT_EQ(lines[2], "c                     0x00000001");
+    EXPECT_EQ(lines[14], "ip                    0.0.0.1");
+    EXPECT_EQ(lines[24], "swap                  0x01000000");
+    EXPECT_EQ(SplitLines(Convert({"--field", "0", "1"}).Out)[1],
+              "field                 [0], 1 bit, mask 0x00000001");
+}
+
+TEST_F(ConverterTest, FieldValuesAreTheBitsShiftedDownAtEveryWidth) {
+    const struct {
+        const char* field;
+        const char* value;
+        const char* out; // c and signed dec of the field's value
+    } cases[] = {
+        {"15:8", "0xC0A8012D", "0x00000001\n1\n"},
+        {"31:24", "0xC0A8012D", "0x000000C0\n192\n"},
+        {"0..31", "0xC0A8012D", "0xC0A8012D\n-1062731475\n"}, // the whole word, as without
+        {"31", "0x80000000", "0x00000001\n1\n"},
+        {"30:0", "-1", "0x7FFFFFFF\n2147483647\n"},
+        {"11:8", "1.5f", "0x00000000\n0\n"},
+    };
+    for (const auto& c : cases) {
+        const ConvertRun run = Convert({"--field", c.field, "--signed", "--to", "c,dec", c.value});
+        EXPECT_EQ(run.Out, c.out) << c.field << " of " << c.value;
+        EXPECT_EQ(run.Status, 0);
+    }
+    EXPECT_EQ(Convert({"--lenient", "-h", "--field=7:4", "--to", "hex"}, "00ab\n").Out,
+              "0000000A\n");
+}
+
+TEST_F(ConverterTest, JsonGivesTheFieldBesideTheWholeValue) {
+    EXPECT_EQ(Convert({"--json", "--field", "15:8", "--to", "c,dec", "0xC0A8012D", "x"}).Out,
+              R"({"input":"0xC0A8012D","read_as":"hexadecimal","value":3232235821,)"
+              R"("field":{"high":15,"low":8,"width":8,"mask":65280,"value":1},)"
+              R"("c":"0x00000001","dec":{"unsigned":"1","signed":"1"}})"
+              "\n"
+              R"({"input":"x","error":"is not a number in a known notation"})"
+              "\n");
+}
+
+TEST_F(ConverterTest, ABadFieldIsACommandLineThatCannotBeFollowed) {
+    for (const char* field : {"32:0", "15:-8", "8:", "a:b", ""}) {
+        const ConvertRun run = Convert({"--field", field, "42"});
+        EXPECT_EQ(run.Status, 2) << field;
+        EXPECT_EQ(run.Out, "") << field;
+        EXPECT_EQ(run.Err, "tarnwick-conv: --field needs bits HI:LO from 31 to 0, such as "
+                           "15:8; not '" +
+                               std::string(field) + "'\n" + UsageText() +
+                               "Try 'tarnwick-conv --help' for more.\n")
+            << field;
+    }
+}
+
 TEST_F(ConverterTest, LenientReadsNoFloats) {
     const ConvertRun run = Convert({"--lenient", "-f", "1.5"});
     EXPECT_EQ(run.Status, 2);

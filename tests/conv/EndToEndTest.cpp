@@ -170,11 +170,25 @@ TEST_F(ConvEndToEndTest, UnknownOptionExitsWithStatusTwo) {
         << run.Err;
 }
 
+TEST_F(ConvEndToEndTest, FieldPrintsTheFieldsValueAndRefusesBadBits) {
+    const ProgramRun run = Run("--field 15:8 --to c,ip 0xC0A8012D 192.168.7.45");
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "0x00000001\n0.0.0.1\n0x00000007\n0.0.0.7\n");
+
+    const ProgramRun bad = Run("--field 8:40 1");
+    EXPECT_EQ(bad.Status, 2);
+    EXPECT_EQ(bad.Out, "");
+    EXPECT_TRUE(bad.Err.starts_with("tarnwick-conv: --field needs bits HI:LO from 31 to 0, "
+                                    "such as 15:8; not '8:40'\nusage: tarnwick-conv "))
+        << bad.Err;
+}
+
 TEST_F(ConvEndToEndTest, HelpAndVersion) {
     const ProgramRun help = Run("--help");
     EXPECT_EQ(help.Status, 0);
     EXPECT_TRUE(help.Out.starts_with("usage: tarnwick-conv ")) << help.Out;
     EXPECT_NE(help.Out.find("--to LIST"), std::string::npos);
+    EXPECT_NE(help.Out.find("--field HI:LO"), std::string::npos);
 
     const ProgramRun version = Run("--version");
     EXPECT_EQ(version.Status, 0);

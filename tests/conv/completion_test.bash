@@ -35,6 +35,9 @@ expect _tarnwick_conv "" tarnwick-conv -- --si
 expect _tarnwick_conv "oct-c oct-o oct-q oct-basic oct" tarnwick-conv --to oct
 expect _tarnwick_conv "c,intel c,ip" tarnwick-conv --to c,i
 expect _tarnwick_conv "float" tarnwick-conv --to = fl
+expect _tarnwick_conv "--field" tarnwick-conv 42 --fi
+expect _tarnwick_conv "" tarnwick-conv --field -
+expect _tarnwick_conv "" tarnwick-conv --field = 1
 expect _tarnwick_conv "--to=swap" tarnwick-conv --to=sw
 expect _tarnwick_conv "--to=hex,bin-intel" tarnwick-conv --to=hex,bin-
 expect _tarnwick_conv "--to=hex,bin-intel --to=hex,bin" tarnwick-conv --to=hex,bin
@@ -62,6 +65,7 @@ _tarnwick_conv
 for option in "${COMPREPLY[@]}"; do
     case $option in
     --to) arguments=(--to c --version) ;;
+    --field) arguments=(--field 15:8 --version) ;;
     --) arguments=(--version --) ;;
     *) arguments=("$option" --version) ;;
     esac

@@ -1,0 +1,143 @@
+#include "FloatInspection.h"
+
+#include "FloatText.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr Word SignBit = 0x80000000u;
+constexpr Word FractionBits = 0x007FFFFFu;
+constexpr Word QuietBit = 0x00400000u;
+constexpr Word MaxRawExponent = 0xFFu;
+
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= 0x20;
+}
+
+std::string_view WithoutBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// The "f" of "1.5f", but not the last letter of "inf" or "-inf".
+bool EndsWithFloatSuffix(std::string_view text) {
+    if (text.empty() || (text.back() != 'f' && text.back() != 'F')) {
+        return false;
+    }
+    const std::string_view before = text.substr(0, text.size() - 1);
+    return !before.empty() &&
+           (before.back() == '.' || (before.back() >= '0' && before.back() <= '9'));
+}
+
+std::string HexText(Word value, int digits) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%0*X", digits, static_cast<unsigned>(value));
+    return text;
+}
+
+} // namespace
+
+FloatFields InspectFloat(Word bits) {
+    FloatFields fields;
+    fields.Text = FormatFloatBits(bits);
+    fields.Negative = (bits & SignBit) != 0;
+    fields.RawExponent = (bits >> 23) & MaxRawExponent;
+    fields.Fraction = bits & FractionBits;
+    if (fields.RawExponent == MaxRawExponent) {
+        fields.Exponent = 128;
+        if (fields.Fraction == 0) {
+            fields.Class = FloatClass::Infinity;
+        } else {
+            fields.Class = (fields.Fraction & QuietBit) != 0 ? FloatClass::QuietNan
+                                                             : FloatClass::SignallingNan;
+            fields.Payload = fields.Fraction & ~QuietBit;
+        }
+    } else if (fields.RawExponent == 0) {
+        fields.Exponent = -126;
+        fields.Class = fields.Fraction == 0 ? FloatClass::Zero : FloatClass::Subnormal;
+    } else {
+        fields.Exponent = static_cast<int>(fields.RawExponent) - 127;
+        fields.Class = FloatClass::Normal;
+    }
+    return fields;
+}
+
+const char* FloatClassName(FloatClass floatClass) {
+    switch (floatClass) {
+    case FloatClass::Zero:
+        return "zero";
+    case FloatClass::Subnormal:
+        return "subnormal";
+    case FloatClass::Normal:
+        return "normal";
+    case FloatClass::Infinity:
+        return "infinity";
+    case FloatClass::QuietNan:
+        return "quiet NaN";
+    case FloatClass::SignallingNan:
+        return "signalling NaN";
+    }
+    return "";
+}
+
+std::string FloatClassNote(const FloatFields& fields) {
+    switch (fields.Class) {
+    case FloatClass::Zero:
+    case FloatClass::Normal:
+        return {};
+    case FloatClass::QuietNan:
+    case FloatClass::SignallingNan:
+        if (fields.Payload == 0) {
+            return FloatClassName(fields.Class);
+        }
+        return std::string(FloatClassName(fields.Class)) + ", payload " +
+               HexText(fields.Payload, 1);
+    default:
+        return FloatClassName(fields.Class);
+    }
+}
+
+std::string FloatFieldsText(const FloatFields& fields) {
+    std::string out = fields.Negative ? "sign 1, exponent " : "sign 0, exponent ";
+    out += std::to_string(fields.RawExponent);
+    if (fields.RawExponent != MaxRawExponent) {
+        out += " (2^" + std::to_string(fields.Exponent) + ")";
+    }
+    out += ", fraction " + HexText(fields.Fraction, 6);
+    return out;
+}
+
+FloatEntry ReadFloatEntry(std::string_view text) {
+    FloatEntry entry;
+    text = WithoutBlanks(text);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') {
+        text.remove_prefix(1);
+    }
+    if (EndsWithFloatSuffix(text)) {
+        text.remove_suffix(1);
+    }
+    const FloatReading reading = ReadFloatText(text);
+    switch (reading.Fault) {
+    case FloatTextFault::None:
+        entry.Accepted = true;
+        entry.Bits = reading.Bits;
+        break;
+    case FloatTextFault::TooLarge:
+        entry.Refusal = "Too large for a float";
+        break;
+    case FloatTextFault::TooSmall:
+        entry.Refusal = "Too small for a float: it would read as 0";
+        break;
+    default:
+        entry.Refusal = text.empty() ? "No float: type a number such as 1.5, inf or nan"
+                                     : "Not a float: type a number such as 1.5, inf or nan";
+        break;
+    }
+    return entry;
+}
