@@ -61,8 +61,10 @@ int main(int argc, char* argv[]) {
     bool ok = Render(folder, name("tarnwick-default"), [](TfrmMain&) {});
     ok = Render(folder, name("tarnwick-octal-ip-ascii"),
                 [](TfrmMain& window) {
-                    window.btn_to_octClick();
-                    window.btn_to_ipClick();
+                    ViewChoices choices = window.Choices();
+                    choices.octalPanel = true;
+                    choices.ipAddress = true;
+                    window.ApplyChoices(choices);
                     window.SelectKeyboardBase(BaseChar);
                     SetX(0xC0A80001U);
                 }) &&
@@ -70,11 +72,11 @@ int main(int argc, char* argv[]) {
     ok = Render(folder, name("tarnwick-hexstack-unsigned"),
                 [](TfrmMain& window) {
                     CalcState.Reg = {0xFFFFFFF6U, 0x12345678U, 0x80000000U, 0xDEADBEEFU};
-                    window.chk_signed->setChecked(false);
-                    window.chk_signedClick();
-                    window.chk_hex->setChecked(true);
-                    window.chk_hexClick();
-                    window.SelectKeyboardBase(BaseHex);
+                    ViewChoices choices = window.Choices();
+                    choices.isSigned = false;
+                    choices.hexStack = true;
+                    choices.keyboardBase = BaseHex;
+                    window.ApplyChoices(choices);
                     SetX(CalcState.X());
                 }) &&
          ok;

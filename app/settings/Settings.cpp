@@ -6,11 +6,8 @@
 #include "settings/ini/SettingsKeys.h"
 #include "window/TfrmMain.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cstdint>
@@ -19,13 +16,6 @@
 namespace {
 
 namespace K = SettingsKeys;
-
-// Ticks a box without its toggled signal; the box's handler, called next, applies the
-// state exactly once.
-void TickQuietly(QCheckBox* box, bool ticked) {
-    const QSignalBlocker quiet(box);
-    box->setChecked(ticked);
-}
 
 int ToInt(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
@@ -50,8 +40,20 @@ void RestorePlace(TfrmMain& window, const IniFile& ini) {
     window.move(position.left, position.top);
 }
 
-void RestoreRegister(const IniFile& ini, const char* key) {
-    SetX(IniRegister(ini.ReadString(K::StackSection, key)));
+Word ReadRegister(const IniFile& ini, const char* key) {
+    return IniRegister(ini.ReadString(K::StackSection, key));
+}
+
+ViewChoices ReadChoices(const IniFile& ini) {
+    ViewChoices choices;
+    choices.stayOnTop = ini.ReadBool(K::WindowSection, K::StayOnTop, false);
+    choices.keyboardBase = ini.ReadInteger(K::WindowSection, K::KeyboardBase, BaseDec);
+    choices.bitNumbering = ini.ReadInteger(K::WindowSection, K::BitNumScheme, 0) & 0xF;
+    choices.isSigned = ini.ReadBool(K::WindowSection, K::Signed, true);
+    choices.octalPanel = ini.ReadBool(K::WindowSection, K::OctPanel, false);
+    choices.ipAddress = ini.ReadBool(K::WindowSection, K::IPAddress, false);
+    choices.hexStack = ini.ReadBool(K::StackSection, K::HexView, false);
+    return choices;
 }
 
 } // namespace
@@ -68,37 +70,10 @@ std::vector<ScreenRect> DesktopMonitors() {
 void LoadSettings(TfrmMain& window, const SettingsLocation& location) {
     try {
         const IniFile ini(location.readPath);
-
-        TickQuietly(window.chk_top, ini.ReadBool(K::WindowSection, K::StayOnTop, false));
-        window.chk_topClick();
-
+        window.ApplyChoices(ReadChoices(ini));
         RestorePlace(window, ini);
-
-        window.SelectKeyboardBase(ini.ReadInteger(K::WindowSection, K::KeyboardBase, BaseDec));
-        window.SetBitNumScheme(ini.ReadInteger(K::WindowSection, K::BitNumScheme, 0) & 0xF);
-
-        TickQuietly(window.chk_signed, ini.ReadBool(K::WindowSection, K::Signed, true));
-        window.chk_signedClick();
-
-        if (ini.ReadBool(K::WindowSection, K::OctPanel, false) && window.IsHexPanel()) {
-            window.btn_to_octClick();
-        }
-        if (ini.ReadBool(K::WindowSection, K::IPAddress, false) && window.IsBinaryView()) {
-            window.btn_to_ipClick();
-        }
-
-        TickQuietly(window.chk_hex, ini.ReadBool(K::StackSection, K::HexView, false));
-        window.chk_hexClick();
-
-        // The registers go back by pushing: each ENTER lifts the stack by one.
-        ClearAll();
-        RestoreRegister(ini, K::RegisterT);
-        window.btn_enterClick();
-        RestoreRegister(ini, K::RegisterZ);
-        window.btn_enterClick();
-        RestoreRegister(ini, K::RegisterY);
-        window.btn_enterClick();
-        RestoreRegister(ini, K::RegisterX);
+        window.RestoreRegisters(ReadRegister(ini, K::RegisterT), ReadRegister(ini, K::RegisterZ),
+                                ReadRegister(ini, K::RegisterY), ReadRegister(ini, K::RegisterX));
 
         // Last, so that they replace what the ENTERs above left.
         CalcState.NeedPush = ini.ReadBool(K::StackSection, K::NeedPush, false);
@@ -115,8 +90,9 @@ void WriteSettings(const TfrmMain& window, IniFile& ini) {
     // Where the window system places the window itself (Wayland), the place Qt reports is
     // not the window's: the stored lines stay as they are, for the next session that can
     // place the window. "Stay On Top" likewise where the desktop cannot keep a window above.
+    const ViewChoices choices = window.Choices();
     if (window.CanStayOnTop()) {
-        ini.WriteBool(K::WindowSection, K::StayOnTop, window.chk_top->isChecked());
+        ini.WriteBool(K::WindowSection, K::StayOnTop, choices.stayOnTop);
     }
     if (window.PlacesItself()) {
         const std::vector<ScreenRect> monitors = DesktopMonitors();
@@ -131,13 +107,13 @@ void WriteSettings(const TfrmMain& window, IniFile& ini) {
                          ToInt(std::int64_t{outer.top} - monitor.top));
     }
 
-    ini.WriteInteger(K::WindowSection, K::KeyboardBase, CalcState.KeyboardBase);
-    ini.WriteInteger(K::WindowSection, K::BitNumScheme, CalcState.BitNumScheme);
-    ini.WriteBool(K::WindowSection, K::Signed, window.chk_signed->isChecked());
-    ini.WriteBool(K::WindowSection, K::OctPanel, !window.grp_oct->isHidden());
-    ini.WriteBool(K::WindowSection, K::IPAddress, !window.IsBinaryView());
+    ini.WriteInteger(K::WindowSection, K::KeyboardBase, choices.keyboardBase);
+    ini.WriteInteger(K::WindowSection, K::BitNumScheme, choices.bitNumbering);
+    ini.WriteBool(K::WindowSection, K::Signed, choices.isSigned);
+    ini.WriteBool(K::WindowSection, K::OctPanel, choices.octalPanel);
+    ini.WriteBool(K::WindowSection, K::IPAddress, choices.ipAddress);
 
-    ini.WriteBool(K::StackSection, K::HexView, window.chk_hex->isChecked());
+    ini.WriteBool(K::StackSection, K::HexView, choices.hexStack);
     ini.WriteString(K::StackSection, K::RegisterT, FormatIniRegister(CalcState.T()));
     ini.WriteString(K::StackSection, K::RegisterZ, FormatIniRegister(CalcState.Z()));
     ini.WriteString(K::StackSection, K::RegisterY, FormatIniRegister(CalcState.Y()));

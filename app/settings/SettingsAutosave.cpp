@@ -4,7 +4,6 @@
 #include "window/TfrmMain.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QEvent>
 
 SettingsAutosave::SettingsAutosave(TfrmMain& window, const SettingsLocation& location,
@@ -19,9 +18,7 @@ SettingsAutosave::SettingsAutosave(TfrmMain& window, const SettingsLocation& loc
     // key, a click or a move, which the application-wide filter sees, or with a check box.
     RegisterViewHook(&hook_);
     qApp->installEventFilter(this);
-    for (QCheckBox* box : {window_.chk_top, window_.chk_signed, window_.chk_hex}) {
-        connect(box, &QCheckBox::toggled, this, &SettingsAutosave::Schedule);
-    }
+    connect(&window_, &TfrmMain::ChoicesChanged, this, &SettingsAutosave::Schedule);
 }
 
 SettingsAutosave::~SettingsAutosave() {

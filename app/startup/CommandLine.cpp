@@ -3,47 +3,32 @@
 #include "CommandLineValue.h"
 #include "window/TfrmMain.h"
 
-#include <QCheckBox>
-#include <QSignalBlocker>
-
 void ApplyCommandLine(TfrmMain& window, std::string_view valueText, std::string_view switchText) {
+    ViewChoices choices = window.Choices();
     const std::optional<CommandLineValue> reading =
-        ReadCommandLineValue(valueText, switchText, window.chk_signed->isChecked());
+        ReadCommandLineValue(valueText, switchText, choices.isSigned);
     if (!reading) {
         return;
     }
-
-    {
-        // Quietly: the handler below applies the state once.
-        const QSignalBlocker quiet(window.chk_signed);
-        window.chk_signed->setChecked(reading->Signed);
-    }
-    window.chk_signedClick();
-
+    // The panels of the value's notation; the others stay as they were.
+    choices.isSigned = reading->Signed;
     switch (reading->Base) {
     case BaseBin:
-        if (!window.IsBinaryView()) {
-            window.btn_to_ipClick();
-        }
+        choices.ipAddress = false;
         break;
     case BaseOct:
-        if (window.IsHexPanel()) {
-            window.btn_to_octClick();
-        }
+        choices.octalPanel = true;
         break;
     case BaseHex:
-        if (!window.IsHexPanel()) {
-            window.btn_to_octClick();
-        }
+        choices.octalPanel = false;
         break;
     case BaseIp:
-        if (window.IsBinaryView()) {
-            window.btn_to_ipClick();
-        }
+        choices.ipAddress = true;
         break;
     default:
         break;
     }
+    window.ApplyChoices(choices);
 
     BeginEntry();
     SetX(reading->Value);

@@ -1,6 +1,8 @@
 // Construction, the engine's outlet, focus, stay-on-top and closing of the main window.
 #include "window/TfrmMain.h"
 
+#include "accessibility/Announcer.h"
+
 #include "Formatting.h"
 #include "desktop/NativeDesktop.h"
 #include "input/ControlEvents.h"
@@ -71,7 +73,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     InstallDesktopHabits();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
         if (focused != nullptr && focused == windowHandle()) {
-            ReportFocusLater();
+            announcer_->ReportFocusLater();
         }
     });
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -256,7 +258,7 @@ void TfrmMain::chk_topClick() {
         const QSignalBlocker quiet(chk_top);
         chk_top->setChecked(false);
     }
-    AnnounceLater(OnOffNote(chk_top));
+    announcer_->AnnounceLater(OnOffNote(chk_top));
     Qt::WindowFlags flags = windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, chk_top->isChecked());
     if (flags == windowFlags()) {

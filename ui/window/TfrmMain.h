@@ -1,35 +1,30 @@
 // The calculator's one window: controls, views, keyboard commands and clipboard menus.
+// The settings and the command line see its view choices, its registers and its desktop
+// answers; everything else, the design's handlers among it, is the window's own.
 #pragma once
 
 #include "CalcState.h"
 #include "input/VirtualKeys.h"
+#include "window/ViewChoices.h"
+#include "window/WindowControls.h"
 
 #include <QHash>
-#include <QStringList>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <string>
 
+class Announcer;
 class QAction;
-class QCheckBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
 class ShapeCell;
-class SpokenLine;
 
-class TfrmMain : public QWidget, public ViewHook {
+class TfrmMain : public QWidget, public ViewHook, private WindowControls {
     Q_OBJECT
 
 public:
-    // Creates every control, registers the window as the engine's ViewHook, aligns the
-    // value edits and gives them their two-line hint. Settings and the command line are
-    // applied afterwards by the entry point, before the window is shown.
+    // Creates every control and registers the window as the engine's ViewHook. Settings
+    // and the command line are applied afterwards by the entry point, before the show.
     explicit TfrmMain(QWidget* parent = nullptr);
     ~TfrmMain() override;
 
@@ -38,16 +33,47 @@ public:
     void RefreshValueViews(Word x) override;
     void ShowError(const std::string& text, const std::string& caption) override;
 
-    // Views and keyboard base
+    // The view choices, handed out for saving and taken back at start-up; applying them
+    // runs the design's handlers, as the user's clicks would.
+    ViewChoices Choices() const;
+    void ApplyChoices(const ViewChoices& choices);
+    // Puts the four registers back by lifting the stack: each one entered with ENTER.
+    void RestoreRegisters(Word t, Word z, Word y, Word x);
+
+    void SelectKeyboardBase(int code);
+    void SetBitNumScheme(int scheme); // 0 to 7
+    bool IsBinaryView() const;
+    bool IsHexPanel() const;
+
+    // Where the window system places the window itself (Wayland), the window stops
+    // snapping and PlacesItself tells the settings to leave the stored place alone. Where
+    // the desktop cannot keep a window above others, "Stay On Top" is unticked and
+    // disabled with a hint that says why, CanStayOnTop tells the settings to leave the
+    // stored choice alone, and the choice comes back should the desktop learn it. The
+    // constructor applies the running desktop's answers and follows its window manager.
+    void AdaptToWindowSystem(bool placesWindows, bool keepsAbove);
+    bool PlacesItself() const { return placesItself_; }
+    bool CanStayOnTop() const { return keepsAbove_; }
+
+    // Runs on every close (saving the settings); the window always closes.
+    void SetCloseQueryHandler(std::function<void()> handler);
+
+signals:
+    // A check box the settings keep changed ("Stay On Top", "Signed", "Hex View").
+    void ChoicesChanged();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Views (TfrmMain_Views.cpp)
     void ShowBitsAndChars(Word v);
     void ShowOctal(Word v);
     void PaintBitCell(int index, bool bit);
     void PaintOctCell(int bitNumber, bool bit);
-    void SelectKeyboardBase(int code);
-    void SetBitNumScheme(int scheme);
-    QAction* BitNumberingItem(int scheme) const; // the pm_label item of a scheme 0 to 7
-    bool IsBinaryView() const;
-    bool IsHexPanel() const;
+    QAction* BitNumberingItem(int scheme) const;           // the pm_label item of a scheme 0 to 7
     void SetEditAlignment(QLineEdit* edit, int alignment); // 1 centred, 2 right
     void ApplyStackAlignment();
     void ApplyEditAlignments();
@@ -78,7 +104,7 @@ public:
     void mni_lb_63_32Click();
     void mni_lb_32_63Click();
 
-    // Handlers of the operation buttons
+    // Handlers of the operation buttons (TfrmMain_Buttons.cpp)
     void btn_enterClick();
     void btn_upClick();
     void btn_downClick();
@@ -119,13 +145,11 @@ public:
     void shpMouseUp(QObject* sender);
     void shpOctMouseUp(QObject* sender);
 
-    // Keyboard commands (TfrmMain_Keyboard.cpp)
+    // Keyboard commands (TfrmMain_Keyboard.cpp). Digits and backspaces mark themselves as
+    // typing, so that a whole typed number is one step of undo.
     void FormKeyDown(int key, ShiftState shift);
     void FormKeyPress(char key);
     void FormKeyUp(int key, ShiftState shift);
-
-    // Undo and redo of the registers and entry flags, one user action at a time. Digits
-    // and backspaces mark themselves as typing, so a whole typed number is one step.
     void Undo();
     void Redo();
     void NoteTyping();
@@ -162,110 +186,29 @@ public:
     void mni_CopyOctPureClick();
     void mni_CopyAsciiClick();
 
-    // Desktop habits (TfrmMain_Desktop.cpp). Where the window system cannot place the
-    // window (Wayland), it stops snapping and PlacesItself tells the settings to leave the
-    // stored place alone. Where the desktop cannot keep a window above others (Wayland, an
-    // X11 window manager without the hint), "Stay On Top" is unticked and disabled with a
-    // hint that says why, CanStayOnTop tells the settings to leave the stored choice
-    // alone, and the choice comes back should the desktop learn it (a window manager
-    // started later). The constructor applies the answers of the running desktop and
-    // follows its X11 window manager.
-    void AdaptToWindowSystem(bool placesWindows, bool keepsAbove);
-    bool PlacesItself() const { return placesItself_; }
-    bool CanStayOnTop() const { return keepsAbove_; }
-    // A middle click on a value view: the view's paste item, reading the primary
-    // selection instead of the clipboard.
+    // Desktop habits (TfrmMain_Desktop.cpp). A middle click on a value view runs the
+    // view's paste item, reading the primary selection instead of the clipboard.
+    void InstallDesktopHabits();
+    void InstallSelectionPaste();
     void PasteSelectionWith(void (TfrmMain::*pasteItem)());
 
-    // Assistive tools (TfrmMain_Accessible.cpp). Names and descriptions that follow the
-    // state: the panels, the keyboard base, the sign button and X read out from edt_null.
+    // Assistive tools (TfrmMain_Accessible.cpp): names and descriptions that follow the
+    // state, and the popup menus by key (the Menu key or Shift+F10 the keyboard base's,
+    // with Ctrl the bit numbering's).
+    static void InstallAccessibleFactory();
+    void NameControlsForAssistiveTools();
     void RefreshAccessibleTexts();
-    // What the screen reader says next, once the current event is handled: the notes of
-    // what changed besides X ("Signed off", "Copied 0x0000007F"), then X in the keyboard base.
-    // `namesBase`: the note names the keyboard base, so X follows as digits alone.
-    void AnnounceLater(const QString& note, bool namesBase = false);
-    // The change of X that comes is a typed digit, which the key echo has read already.
-    void EchoedDigitLater();
-    // The Menu key or Shift+F10 opens the keyboard base's popup menu, with Ctrl the bit
-    // numbering menu. False when the key is none of these.
+    void NameBitCells(int scheme);
+    static QString KeyboardInputNote(int base);     // "Keyboard input in Hexadecimal"
+    static QString OnOffNote(const QCheckBox* box); // "Signed on"
     bool OpenPopupMenuByKey(int key, ShiftState shift);
     void OpenKeyboardBaseMenu();
     void OpenBitNumberingMenu();
-
-    // Close query: runs the handler the entry point installs (saving the settings),
-    // then always lets the window close.
-    void SetCloseQueryHandler(std::function<void()> handler);
-    bool FormCloseQuery();
-
-    // Controls that code other than the layout reads or changes.
-    QGroupBox* grp_oct = nullptr;
-    QGroupBox* grp_hex = nullptr;
-    QGroupBox* grp_dec = nullptr;
-    QGroupBox* grp_bitmap = nullptr;
-    QGroupBox* grp_rpn = nullptr;
-    QLineEdit* edt_paste = nullptr;
-    QLineEdit* edt_null = nullptr;
-    QLineEdit* edt_bin = nullptr;
-    QLineEdit* edt_ch0 = nullptr;
-    QLineEdit* edt_ch1 = nullptr;
-    QLineEdit* edt_ch2 = nullptr;
-    QLineEdit* edt_ch3 = nullptr;
-    QLineEdit* edt_hex = nullptr;
-    QLineEdit* edt_oct = nullptr;
-    QLineEdit* edt_dec = nullptr;
-    QLineEdit* edt_stack0 = nullptr;
-    QLineEdit* edt_stack1 = nullptr;
-    QLineEdit* edt_stack2 = nullptr;
-    QLineEdit* edt_stack3 = nullptr;
-    QPushButton* btn_to_oct = nullptr;
-    QPushButton* btn_to_ip = nullptr;
-    QPushButton* btn_dec_sign = nullptr;
-    QCheckBox* chk_top = nullptr;
-    QCheckBox* chk_signed = nullptr;
-    QCheckBox* chk_hex = nullptr;
-    QLabel* lbl_rule = nullptr;
-    QMenu* pm_hex = nullptr;
-    QMenu* pm_dec = nullptr;
-    QMenu* pm_bin = nullptr;
-    QMenu* pm_label = nullptr;
-    QMenu* pm_oct = nullptr;
-    QMenu* pm_null = nullptr;
-    QMenu* pm_ascii = nullptr;
-
-protected:
-    bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void InstallKeyPreview();     // TfrmMain_Keyboard.cpp; called by the constructor
-    void ConnectClipboardMenus(); // TfrmMain_Clipboard.cpp; called once the menus exist
-    void InstallDesktopHabits();  // TfrmMain_Desktop.cpp; called after the other handlers
-    void InstallSelectionPaste(); // TfrmMain_Desktop.cpp; middle-click paste where it exists
-    QAction* MenuItem(const char* name) const;
-    // The window's named controls, cells and menu items, indexed once they all exist: a
-    // search of the window's few hundred objects for each lookup costs more than the
-    // refresh that needs it.
-    void IndexNamedObjects();
-    template <typename T> T* Named(const char* name) const {
-        return qobject_cast<T*>(named_.value(QLatin1String(name)));
-    }
-    static void InstallAccessibleFactory();     // TfrmMain_Accessible.cpp
-    void NameControlsForAssistiveTools();       // TfrmMain_Accessible.cpp
-    static QString KeyboardInputNote(int base); // "Keyboard input in Hexadecimal"
-    // Hands the line of X and the pending notes to edt_null's spoken line once the current
-    // event is handled; AnnounceX at once.
-    void AnnounceXLater();
-    void AnnounceX();
     void PopupFromKeyboard(QMenu* menu, const QPoint& at);
-    // Tells assistive tools again that edt_null has the focus, once the window has the
-    // keyboard again (after a popup menu, for one).
-    void ReportFocusLater();
-    bool HasKeyboard() const;                       // no popup menu or other window has the keys
-    void NameBitCells(int scheme);                  // scheme 0 to 7, as SetBitNumScheme passes it
-    static QString OnOffNote(const QCheckBox* box); // "Signed on"
 
-    // Construction steps and lookups of TfrmMain.cpp.
+    // Construction steps and lookups (TfrmMain.cpp)
+    void InstallKeyPreview();
+    void ConnectClipboardMenus();
     void FindControls();
     void ConnectViewHandlers();
     void ConnectButtonHandlers();
@@ -273,11 +216,25 @@ private:
     void KeepFocusOnNullEdit();
     void FillViewsFromRegisters();
     void FollowScreenRatio();
+    bool FormCloseQuery();
+    QAction* MenuItem(const char* name) const;
+    // The named controls, cells and menu items, indexed once they all exist: a search of
+    // the window's few hundred objects for each lookup costs more than a refresh.
+    void IndexNamedObjects();
+    template <typename T> T* Named(const char* name) const {
+        return qobject_cast<T*>(named_.value(QLatin1String(name)));
+    }
+
+    // The tables and commands of TfrmMain_Keyboard.cpp and TfrmMain_Clipboard.cpp, which
+    // run the handlers above.
+    friend struct KeyboardCommands;
+    friend struct ClipboardMenus;
 
     QHash<QString, QObject*> named_;
     std::array<ShapeCell*, 32> bitCells_{};       // shp1..shp32: bit 31 first
     std::array<ShapeCell*, 9> permissionCells_{}; // shp_oct0..shp_oct8 by bit number
     std::function<void()> closeQueryHandler_;
+    Announcer* announcer_ = nullptr;
     class ControlEvents* controlEvents_ = nullptr;
     class UndoRecorder* undoRecorder_ = nullptr;
     class WindowStyle* hintStyle_ = nullptr;
@@ -287,14 +244,6 @@ private:
     bool keepsAbove_ = true;
     bool stayOnTopWanted_ = false; // the choice kept while the desktop cannot honour it
     bool pasteFromSelection_ = false;
-    bool announcePending_ = false;
-    SpokenLine* spokenLine_ = nullptr;
-    QStringList pendingNotes_;
-    bool noteNamesBase_ = false;
-    bool lineOwed_ = false;  // a line to say once the window has the keyboard again
-    int valueRefreshes_ = 0; // counts RefreshValueViews, to tell a refused digit
-    int echoedRefresh_ = -1; // valueRefreshes_ after the last typed digit
-    qreal facesRatio_ = 1;   // the device pixel ratio the controls' faces were chosen for
-    // The faces of the first paint are loaded once, after the first show.
-    bool firstPaintPrepared_ = false;
+    qreal facesRatio_ = 1;            // the device pixel ratio the controls' faces were chosen for
+    bool firstPaintPrepared_ = false; // the first paint's faces load once, after the show
 };

@@ -5,6 +5,7 @@
 
 #include "Formatting.h"
 #include "SpokenForm.h"
+#include "accessibility/Announcer.h"
 #include "accessibility/CellAccessible.h"
 #include "accessibility/GroupAccessible.h"
 #include "accessibility/SpokenLine.h"
@@ -124,7 +125,7 @@ void TfrmMain::NameControlsForAssistiveTools() {
     }
     SetDescription(lbl_rule, QString::fromLatin1(RulerNote));
 
-    spokenLine_ = new SpokenLine(edt_null);
+    announcer_ = new Announcer(this, edt_null);
     // An interface asked for while the edit was being made (a state change event) is the
     // plain edit's; drop it so that the next request finds the spoken line.
     QAccessibleInterface* input = QAccessible::queryAccessibleInterface(edt_null);
@@ -132,7 +133,7 @@ void TfrmMain::NameControlsForAssistiveTools() {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(input));
     }
     RefreshAccessibleTexts();
-    AnnounceX();
+    announcer_->AnnounceX();
 }
 
 void TfrmMain::RefreshAccessibleTexts() {
@@ -181,103 +182,11 @@ void TfrmMain::RefreshAccessibleTexts() {
         SetDescription(row.edit, row.isBase ? QString::fromLatin1(KeyboardBaseNote) : QString());
     }
 
-    spokenLine_->SetName(
+    announcer_->Line()->SetName(
         QStringLiteral("X ") +
         QString::fromStdString(SpeakValue(CalcState.X(), CalcState.KeyboardBase).Full()));
-    spokenLine_->SetDescription(KeyboardInputNote(base));
-    AnnounceXLater();
-}
-
-// The focus stays on edt_null, so a screen reader reads out each new line of its text: X
-// in the keyboard base, after the notes of what else changed. One key may refresh the
-// views more than once (an entry that clears X first, then sets it) and change several
-// things; the line follows once the key is handled, so it is read once, with the result.
-void TfrmMain::AnnounceXLater() {
-    if (announcePending_) {
-        return;
-    }
-    announcePending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            announcePending_ = false;
-            AnnounceX();
-        },
-        Qt::QueuedConnection);
-}
-
-// Notes wait for the line of X; before the window is shown nothing is said (the settings
-// and the command line set it up).
-void TfrmMain::AnnounceLater(const QString& note, bool namesBase) {
-    if (!isVisible()) {
-        return;
-    }
-    pendingNotes_.append(note);
-    noteNamesBase_ = namesBase;
-    AnnounceXLater();
-}
-
-// The digit a key typed is read out by the screen reader's key echo already.
-void TfrmMain::EchoedDigitLater() {
-    echoedRefresh_ = valueRefreshes_;
-    AnnounceXLater();
-}
-
-void TfrmMain::AnnounceX() {
-    const SpokenValue x = SpeakValue(CalcState.X(), CalcState.KeyboardBase);
-    const QString full = QString::fromStdString(x.Full());
-
-    QString line = full;
-    if (!pendingNotes_.isEmpty()) {
-        // A note that names the base is followed by X's digits alone.
-        line = pendingNotes_.join(QStringLiteral(", ")) + QStringLiteral(", ") +
-               (noteNamesBase_ ? QString::fromStdString(x.Digits) : full);
-    }
-    const bool news = !pendingNotes_.isEmpty() || line != spokenLine_->Text();
-    // Quiet only when nothing changed X after the typed digit (keys may come in a burst).
-    const bool echoed = echoedRefresh_ == valueRefreshes_;
-    const bool heard = isVisible() && (!pendingNotes_.isEmpty() || !echoed);
-    pendingNotes_.clear();
-    noteNamesBase_ = false;
-    echoedRefresh_ = -1;
-    if (!news) {
-        return;
-    }
-    if (HasKeyboard()) {
-        spokenLine_->Say(line, heard);
-    } else {
-        spokenLine_->Keep(line);
-        lineOwed_ = heard;
-    }
-}
-
-// While a popup menu or a message box has the keyboard, the screen reader follows that
-// window, and a line said meanwhile is lost. When the window has the keys again, Qt
-// reports no focus change (edt_null never lost the focus) and the reader stays on the
-// frame. So the line kept meanwhile is said now; without one, the focus is reported
-// again, so that the reader returns to the edit and reads it.
-void TfrmMain::ReportFocusLater() {
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!HasKeyboard() || !edt_null->hasFocus()) {
-                return;
-            }
-            if (lineOwed_) {
-                lineOwed_ = false;
-                spokenLine_->Say(spokenLine_->Text(), true);
-                return;
-            }
-            spokenLine_->Unselect(); // read as the edit's text, not as "selected"
-            QAccessibleEvent focused(edt_null, QAccessible::Focus);
-            QAccessible::updateAccessibility(&focused);
-        },
-        Qt::QueuedConnection);
-}
-
-bool TfrmMain::HasKeyboard() const {
-    return QGuiApplication::focusWindow() == windowHandle() &&
-           QApplication::activePopupWidget() == nullptr;
+    announcer_->Line()->SetDescription(KeyboardInputNote(base));
+    announcer_->AnnounceXLater();
 }
 
 QString TfrmMain::OnOffNote(const QCheckBox* box) {
@@ -296,7 +205,7 @@ void TfrmMain::NameBitCells(int scheme) {
     const QString numbering =
         QStringLiteral("Bit numbering %1").arg(BitNumberingItem(scheme)->text());
     SetName(lbl_rule, numbering);
-    AnnounceLater(numbering);
+    announcer_->AnnounceLater(numbering);
 }
 
 bool TfrmMain::OpenPopupMenuByKey(int key, ShiftState shift) {

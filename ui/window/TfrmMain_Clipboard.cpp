@@ -1,6 +1,8 @@
 // Clipboard copy and paste of the main window.
 #include "window/TfrmMain.h"
 
+#include "accessibility/Announcer.h"
+
 #include "CopyNotations.h"
 #include "Parsing.h"
 
@@ -13,108 +15,112 @@
 #include <span>
 #include <string_view>
 
-namespace {
+// The clipboard menus' items run the design's handlers, which are the window's own.
+struct ClipboardMenus {
+    // A copy item of a clipboard menu: its action's name, the notation it copies, its handler.
+    struct CopyItem {
+        const char* Name;
+        CopyNotation Notation;
+        void (TfrmMain::*Click)();
+    };
 
-// A copy item of a clipboard menu: its action's name, the notation it copies, its handler.
-struct CopyItem {
-    const char* Name;
-    CopyNotation Notation;
-    void (TfrmMain::*Click)();
-};
+    struct PasteItem {
+        const char* Name;
+        void (TfrmMain::*Click)();
+    };
 
-struct PasteItem {
-    const char* Name;
-    void (TfrmMain::*Click)();
-};
+    // The copy items of each menu, in menu order.
+    static constexpr CopyItem HexCopyItems[] = {
+        {"mni_CopyHexC", CopyNotation::HexC, &TfrmMain::mni_CopyHexCClick},
+        {"mni_CopyHexIA", CopyNotation::HexIA, &TfrmMain::mni_CopyHexIAClick},
+        {"mni_CopyHexMA", CopyNotation::HexMA, &TfrmMain::mni_CopyHexMAClick},
+        {"mni_CopyHexBasic", CopyNotation::HexBasic, &TfrmMain::mni_CopyHexBasicClick},
+        {"mni_CopyHexPure", CopyNotation::HexPure, &TfrmMain::mni_CopyHexPureClick},
+    };
+    static constexpr CopyItem DecCopyItems[] = {
+        {"mni_CopyDecGroup", CopyNotation::DecGroup, &TfrmMain::mni_CopyDecGroupClick},
+        {"mni_CopyDecGMK", CopyNotation::DecGMK, &TfrmMain::mni_CopyDecGMKClick},
+        {"mni_CopyDec", CopyNotation::Dec, &TfrmMain::mni_CopyDecClick},
+    };
+    static constexpr CopyItem BinCopyItems[] = {
+        {"mni_CopyBinIA", CopyNotation::BinIA, &TfrmMain::mni_CopyBinIAClick},
+        {"mni_CopyBinIP", CopyNotation::BinIP, &TfrmMain::mni_CopyBinIPClick},
+        {"mni_CopyBinPure", CopyNotation::BinPure, &TfrmMain::mni_CopyBinPureClick},
+    };
+    static constexpr CopyItem OctCopyItems[] = {
+        {"mni_CopyOctC", CopyNotation::OctC, &TfrmMain::mni_CopyOctCClick},
+        {"mni_CopyOctIA", CopyNotation::OctIA, &TfrmMain::mni_CopyOctIAClick},
+        {"mni_CopyOctIAQ", CopyNotation::OctIAQ, &TfrmMain::mni_CopyOctIAQClick},
+        {"mni_CopyOctBasic", CopyNotation::OctBasic, &TfrmMain::mni_CopyOctBasicClick},
+        {"mni_CopyOctFile", CopyNotation::OctFile, &TfrmMain::mni_CopyOctFileClick},
+        {"mni_CopyOctPure", CopyNotation::OctPure, &TfrmMain::mni_CopyOctPureClick},
+    };
+    static constexpr CopyItem AsciiCopyItems[] = {
+        {"mni_CopyAscii", CopyNotation::Ascii, &TfrmMain::mni_CopyAsciiClick},
+    };
 
-// The copy items of each menu, in menu order.
-constexpr CopyItem HexCopyItems[] = {
-    {"mni_CopyHexC", CopyNotation::HexC, &TfrmMain::mni_CopyHexCClick},
-    {"mni_CopyHexIA", CopyNotation::HexIA, &TfrmMain::mni_CopyHexIAClick},
-    {"mni_CopyHexMA", CopyNotation::HexMA, &TfrmMain::mni_CopyHexMAClick},
-    {"mni_CopyHexBasic", CopyNotation::HexBasic, &TfrmMain::mni_CopyHexBasicClick},
-    {"mni_CopyHexPure", CopyNotation::HexPure, &TfrmMain::mni_CopyHexPureClick},
-};
-constexpr CopyItem DecCopyItems[] = {
-    {"mni_CopyDecGroup", CopyNotation::DecGroup, &TfrmMain::mni_CopyDecGroupClick},
-    {"mni_CopyDecGMK", CopyNotation::DecGMK, &TfrmMain::mni_CopyDecGMKClick},
-    {"mni_CopyDec", CopyNotation::Dec, &TfrmMain::mni_CopyDecClick},
-};
-constexpr CopyItem BinCopyItems[] = {
-    {"mni_CopyBinIA", CopyNotation::BinIA, &TfrmMain::mni_CopyBinIAClick},
-    {"mni_CopyBinIP", CopyNotation::BinIP, &TfrmMain::mni_CopyBinIPClick},
-    {"mni_CopyBinPure", CopyNotation::BinPure, &TfrmMain::mni_CopyBinPureClick},
-};
-constexpr CopyItem OctCopyItems[] = {
-    {"mni_CopyOctC", CopyNotation::OctC, &TfrmMain::mni_CopyOctCClick},
-    {"mni_CopyOctIA", CopyNotation::OctIA, &TfrmMain::mni_CopyOctIAClick},
-    {"mni_CopyOctIAQ", CopyNotation::OctIAQ, &TfrmMain::mni_CopyOctIAQClick},
-    {"mni_CopyOctBasic", CopyNotation::OctBasic, &TfrmMain::mni_CopyOctBasicClick},
-    {"mni_CopyOctFile", CopyNotation::OctFile, &TfrmMain::mni_CopyOctFileClick},
-    {"mni_CopyOctPure", CopyNotation::OctPure, &TfrmMain::mni_CopyOctPureClick},
-};
-constexpr CopyItem AsciiCopyItems[] = {
-    {"mni_CopyAscii", CopyNotation::Ascii, &TfrmMain::mni_CopyAsciiClick},
-};
-
-QAction* FindItem(const QMenu* menu, const char* name) {
-    if (menu == nullptr) {
+    static QAction* FindItem(const QMenu* menu, const char* name) {
+        if (menu == nullptr) {
+            return nullptr;
+        }
+        const QList<QAction*> actions = menu->actions();
+        for (QAction* action : actions) {
+            if (action->objectName() == QLatin1String(name)) {
+                return action;
+            }
+        }
         return nullptr;
     }
-    const QList<QAction*> actions = menu->actions();
-    for (QAction* action : actions) {
-        if (action->objectName() == QLatin1String(name)) {
-            return action;
+
+    static void ConnectMenu(TfrmMain* window, QMenu* menu, void (TfrmMain::*popup)(),
+                            PasteItem paste, std::span<const CopyItem> items) {
+        if (menu == nullptr) {
+            return;
+        }
+        QObject::connect(menu, &QMenu::aboutToShow, window, popup);
+        if (QAction* action = FindItem(menu, paste.Name)) {
+            QObject::connect(action, &QAction::triggered, window, paste.Click);
+        }
+        for (const CopyItem& item : items) {
+            if (QAction* action = FindItem(menu, item.Name)) {
+                QObject::connect(action, &QAction::triggered, window, item.Click);
+            }
         }
     }
-    return nullptr;
-}
 
-void ConnectMenu(TfrmMain* window, QMenu* menu, void (TfrmMain::*popup)(), PasteItem paste,
-                 std::span<const CopyItem> items) {
-    if (menu == nullptr) {
-        return;
-    }
-    QObject::connect(menu, &QMenu::aboutToShow, window, popup);
-    if (QAction* action = FindItem(menu, paste.Name)) {
-        QObject::connect(action, &QAction::triggered, window, paste.Click);
-    }
-    for (const CopyItem& item : items) {
-        if (QAction* action = FindItem(menu, item.Name)) {
-            QObject::connect(action, &QAction::triggered, window, item.Click);
+    // Relabels the copy items with the texts they would copy now. The captions are in the
+    // menu's own syntax, where "&&" draws one "&", as QAction texts are.
+    static void ShowCopyCaptions(const QMenu* menu, std::span<const CopyItem> items) {
+        const Word x = CalcState.X();
+        for (const CopyItem& item : items) {
+            if (QAction* action = FindItem(menu, item.Name)) {
+                action->setText(QString::fromStdString(CopyNotationCaption(item.Notation, x)));
+            }
         }
     }
-}
 
-// Relabels the copy items with the texts they would copy now. The captions are in the
-// menu's own syntax, where "&&" draws one "&", as QAction texts are.
-void ShowCopyCaptions(const QMenu* menu, std::span<const CopyItem> items) {
-    const Word x = CalcState.X();
-    for (const CopyItem& item : items) {
-        if (QAction* action = FindItem(menu, item.Name)) {
-            action->setText(QString::fromStdString(CopyNotationCaption(item.Notation, x)));
-        }
+    // What every copy item does: X in its notation onto the clipboard.
+    static void CopyOfX(TfrmMain& window, CopyNotation notation) {
+        window.CopyText(CopyNotationText(notation, CalcState.X()));
     }
-}
-
-// What every copy item does: X in its notation onto the clipboard.
-void CopyOfX(TfrmMain& window, CopyNotation notation) {
-    window.CopyText(CopyNotationText(notation, CalcState.X()));
-}
-
-} // namespace
+};
 
 void TfrmMain::ConnectClipboardMenus() {
-    ConnectMenu(this, pm_hex, &TfrmMain::pm_hexPopup,
-                {"mni_HexPaste", &TfrmMain::mni_HexPasteClick}, HexCopyItems);
-    ConnectMenu(this, pm_dec, &TfrmMain::pm_decPopup,
-                {"mni_DecPaste", &TfrmMain::mni_DecPasteClick}, DecCopyItems);
-    ConnectMenu(this, pm_bin, &TfrmMain::pm_binPopup,
-                {"mni_BinPaste", &TfrmMain::mni_BinPasteClick}, BinCopyItems);
-    ConnectMenu(this, pm_oct, &TfrmMain::pm_octPopup,
-                {"mni_OctPaste", &TfrmMain::mni_OctPasteClick}, OctCopyItems);
-    ConnectMenu(this, pm_ascii, &TfrmMain::pm_asciiPopup,
-                {"mni_AsciiPaste", &TfrmMain::mni_AsciiPasteClick}, AsciiCopyItems);
+    ClipboardMenus::ConnectMenu(this, pm_hex, &TfrmMain::pm_hexPopup,
+                                {"mni_HexPaste", &TfrmMain::mni_HexPasteClick},
+                                ClipboardMenus::HexCopyItems);
+    ClipboardMenus::ConnectMenu(this, pm_dec, &TfrmMain::pm_decPopup,
+                                {"mni_DecPaste", &TfrmMain::mni_DecPasteClick},
+                                ClipboardMenus::DecCopyItems);
+    ClipboardMenus::ConnectMenu(this, pm_bin, &TfrmMain::pm_binPopup,
+                                {"mni_BinPaste", &TfrmMain::mni_BinPasteClick},
+                                ClipboardMenus::BinCopyItems);
+    ClipboardMenus::ConnectMenu(this, pm_oct, &TfrmMain::pm_octPopup,
+                                {"mni_OctPaste", &TfrmMain::mni_OctPasteClick},
+                                ClipboardMenus::OctCopyItems);
+    ClipboardMenus::ConnectMenu(this, pm_ascii, &TfrmMain::pm_asciiPopup,
+                                {"mni_AsciiPaste", &TfrmMain::mni_AsciiPasteClick},
+                                ClipboardMenus::AsciiCopyItems);
 }
 
 // The clipboard is reached directly rather than through the hidden edit edt_paste: a line
@@ -122,7 +128,7 @@ void TfrmMain::ConnectClipboardMenus() {
 void TfrmMain::CopyText(const std::string& text) {
     const QString copied = QString::fromStdString(text);
     QGuiApplication::clipboard()->setText(copied);
-    AnnounceLater(QStringLiteral("Copied ") + copied);
+    announcer_->AnnounceLater(QStringLiteral("Copied ") + copied);
 }
 
 void TfrmMain::PasteAs(int base) {
@@ -138,23 +144,23 @@ void TfrmMain::PasteAs(int base) {
 }
 
 void TfrmMain::pm_hexPopup() {
-    ShowCopyCaptions(pm_hex, HexCopyItems);
+    ClipboardMenus::ShowCopyCaptions(pm_hex, ClipboardMenus::HexCopyItems);
 }
 
 void TfrmMain::pm_decPopup() {
-    ShowCopyCaptions(pm_dec, DecCopyItems);
+    ClipboardMenus::ShowCopyCaptions(pm_dec, ClipboardMenus::DecCopyItems);
 }
 
 void TfrmMain::pm_binPopup() {
-    ShowCopyCaptions(pm_bin, BinCopyItems);
+    ClipboardMenus::ShowCopyCaptions(pm_bin, ClipboardMenus::BinCopyItems);
 }
 
 void TfrmMain::pm_octPopup() {
-    ShowCopyCaptions(pm_oct, OctCopyItems);
+    ClipboardMenus::ShowCopyCaptions(pm_oct, ClipboardMenus::OctCopyItems);
 }
 
 void TfrmMain::pm_asciiPopup() {
-    ShowCopyCaptions(pm_ascii, AsciiCopyItems);
+    ClipboardMenus::ShowCopyCaptions(pm_ascii, ClipboardMenus::AsciiCopyItems);
 }
 
 void TfrmMain::mni_HexPasteClick() {
@@ -178,73 +184,73 @@ void TfrmMain::mni_AsciiPasteClick() {
 }
 
 void TfrmMain::mni_CopyHexCClick() {
-    CopyOfX(*this, CopyNotation::HexC);
+    ClipboardMenus::CopyOfX(*this, CopyNotation::HexC);
 }
 
 void TfrmMain::mni_CopyHexIAClick() {
-    CopyOfX(*this, CopyNotation::HexIA);
+    ClipboardMenus::CopyOfX(*this, CopyNotation::HexIA);
 }
 
 void TfrmMain::mni_CopyHexMAClick() {
-    CopyOfX(*this, CopyNotation::HexMA);
+    ClipboardMenus::CopyOfX(*this, CopyNotation::HexMA);
 }
 
 void TfrmMain::mni_CopyHexBasicClick() {
-    CopyOfX(*this, CopyNotation::HexBasic);
+    ClipboardMenus::CopyOfX(*this, CopyNotation::HexBasic);
 }
 
 void TfrmMain::mni_CopyHexPureClick() {
-    CopyOfX(*this, CopyNotation::HexPure);
+    ClipboardMenus::CopyOfX(*this, CopyNotation::HexPure);
 }
 
 void TfrmMain::mni_CopyDecGroupClick() {
-    CopyOfX(*this, CopyNotation::DecGroup);
+    ClipboardMenus::CopyOfX(*this, CopyNotation::DecGroup);
 }
 
 void TfrmMain::mni_CopyDecGMKClick() {
-    CopyOfX(*this, CopyNotation::DecGMK);
+    ClipboardMenus::CopyOfX(*this, CopyNotation::DecGMK);
 }
 
 void TfrmMain::mni_CopyDecClick() {
-    CopyOfX(*this, CopyNotation::Dec);
+    ClipboardMenus::CopyOfX(*this, CopyNotation::Dec);
 }
 
 void TfrmMain::mni_CopyBinIAClick() {
-    CopyOfX(*this, CopyNotation::BinIA);
+    ClipboardMenus::CopyOfX(*this, CopyNotation::BinIA);
 }
 
 void TfrmMain::mni_CopyBinIPClick() {
-    CopyOfX(*this, CopyNotation::BinIP);
+    ClipboardMenus::CopyOfX(*this, CopyNotation::BinIP);
 }
 
 void TfrmMain::mni_CopyBinPureClick() {
-    CopyOfX(*this, CopyNotation::BinPure);
+    ClipboardMenus::CopyOfX(*this, CopyNotation::BinPure);
 }
 
 void TfrmMain::mni_CopyOctCClick() {
-    CopyOfX(*this, CopyNotation::OctC);
+    ClipboardMenus::CopyOfX(*this, CopyNotation::OctC);
 }
 
 void TfrmMain::mni_CopyOctIAClick() {
-    CopyOfX(*this, CopyNotation::OctIA);
+    ClipboardMenus::CopyOfX(*this, CopyNotation::OctIA);
 }
 
 void TfrmMain::mni_CopyOctIAQClick() {
-    CopyOfX(*this, CopyNotation::OctIAQ);
+    ClipboardMenus::CopyOfX(*this, CopyNotation::OctIAQ);
 }
 
 void TfrmMain::mni_CopyOctBasicClick() {
-    CopyOfX(*this, CopyNotation::OctBasic);
+    ClipboardMenus::CopyOfX(*this, CopyNotation::OctBasic);
 }
 
 void TfrmMain::mni_CopyOctFileClick() {
-    CopyOfX(*this, CopyNotation::OctFile);
+    ClipboardMenus::CopyOfX(*this, CopyNotation::OctFile);
 }
 
 void TfrmMain::mni_CopyOctPureClick() {
-    CopyOfX(*this, CopyNotation::OctPure);
+    ClipboardMenus::CopyOfX(*this, CopyNotation::OctPure);
 }
 
 void TfrmMain::mni_CopyAsciiClick() {
-    CopyOfX(*this, CopyNotation::Ascii);
+    ClipboardMenus::CopyOfX(*this, CopyNotation::Ascii);
 }

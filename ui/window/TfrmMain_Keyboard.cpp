@@ -1,6 +1,8 @@
 // Keyboard commands of the main window.
 #include "window/TfrmMain.h"
 
+#include "accessibility/Announcer.h"
+
 #include "DigitEntry.h"
 #include "input/KeyPreview.h"
 #include "window/UndoRecorder.h"
@@ -77,216 +79,223 @@ bool EnterDigitOfBase(int base, unsigned char c) {
     }
 }
 
-// Inverts a check box without its own signals, so its handler runs exactly once.
-void InvertQuietly(QCheckBox* box) {
-    const QSignalBlocker blocker(box);
-    box->setChecked(!box->isChecked());
-}
+} // namespace
 
-void CopyInKeyboardBase(TfrmMain& w) {
-    switch (CalcState.KeyboardBase) {
-    case BaseBin:
-        w.mni_CopyBinPureClick();
-        break;
-    case BaseOct:
-        w.mni_CopyOctPureClick();
-        break;
-    case BaseDec:
-        w.mni_CopyDecClick();
-        break;
-    case BaseHex:
-        w.mni_CopyHexPureClick();
-        break;
-    case BaseChar:
-        w.mni_CopyAsciiClick();
-        break;
-    case BaseIp:
-        w.mni_CopyBinIPClick();
-        break;
-    default:
-        break;
+// The keyboard's commands run the design's handlers, which are the window's own.
+struct KeyboardCommands {
+    // Inverts a check box without its own signals, so its handler runs exactly once.
+    static void InvertQuietly(QCheckBox* box) {
+        const QSignalBlocker blocker(box);
+        box->setChecked(!box->isChecked());
     }
-}
 
-void PasteInKeyboardBase(TfrmMain& w) {
-    switch (CalcState.KeyboardBase) {
-    case BaseBin:
-    case BaseIp: // the binary panel's paste reads what that panel shows
-        w.mni_BinPasteClick();
-        break;
-    case BaseOct:
-        w.mni_OctPasteClick();
-        break;
-    case BaseDec:
-        w.mni_DecPasteClick();
-        break;
-    case BaseHex:
-        w.mni_HexPasteClick();
-        break;
-    case BaseChar:
-        w.mni_AsciiPasteClick();
-        break;
-    default:
-        break;
-    }
-}
-
-void BackspaceInKeyboardBase(TfrmMain& w) {
-    switch (CalcState.KeyboardBase) {
-    case BaseBin:
-        BackspaceBin();
-        break;
-    case BaseOct:
-        w.btn_oct_delClick();
-        break;
-    case BaseDec:
-        w.btn_dec_delClick();
-        break;
-    case BaseHex:
-        w.btn_hex_delClick();
-        break;
-    case BaseChar:
-        BackspaceChar();
-        break;
-    case BaseIp:
-        BackspaceIp();
-        break;
-    default:
-        break;
-    }
-}
-
-// code is the key code after lower-casing.
-void RunCtrlCommand(TfrmMain& w, int code, bool shifted) {
-    switch (code) {
-    case Vk::Back:
-        w.btn_acClick();
-        break;
-    case 'a':
-        w.SelectKeyboardBase(BaseChar);
-        break;
-    case 'b':
-        w.SelectKeyboardBase(BaseBin);
-        break;
-    case 'c':
-    case 'x': // X keeps its value: cut is a copy here
-        CopyInKeyboardBase(w);
-        break;
-    case 'd':
-        w.SelectKeyboardBase(BaseDec);
-        break;
-    case 'h':
-        w.SelectKeyboardBase(BaseHex);
-        break;
-    case 'i':
-        w.SelectKeyboardBase(BaseIp);
-        break;
-    case 'o':
-        w.SelectKeyboardBase(BaseOct);
-        break;
-    case 'r':
-        InvertQuietly(w.chk_hex);
-        w.chk_hexClick();
-        break;
-    case 's':
-        InvertQuietly(w.chk_signed);
-        w.chk_signedClick();
-        break;
-    case 't':
-        if (w.chk_top->isEnabled()) { // as a click: not where the box is disabled
-            InvertQuietly(w.chk_top);
-            w.chk_topClick();
+    static void CopyInKeyboardBase(TfrmMain& w) {
+        switch (CalcState.KeyboardBase) {
+        case BaseBin:
+            w.mni_CopyBinPureClick();
+            break;
+        case BaseOct:
+            w.mni_CopyOctPureClick();
+            break;
+        case BaseDec:
+            w.mni_CopyDecClick();
+            break;
+        case BaseHex:
+            w.mni_CopyHexPureClick();
+            break;
+        case BaseChar:
+            w.mni_CopyAsciiClick();
+            break;
+        case BaseIp:
+            w.mni_CopyBinIPClick();
+            break;
+        default:
+            break;
         }
-        break;
-    case 'v':
-        PasteInKeyboardBase(w);
-        break;
-    case 'y':
-        w.Redo();
-        break;
-    case 'z':
-        if (shifted) {
+    }
+
+    static void PasteInKeyboardBase(TfrmMain& w) {
+        switch (CalcState.KeyboardBase) {
+        case BaseBin:
+        case BaseIp: // the binary panel's paste reads what that panel shows
+            w.mni_BinPasteClick();
+            break;
+        case BaseOct:
+            w.mni_OctPasteClick();
+            break;
+        case BaseDec:
+            w.mni_DecPasteClick();
+            break;
+        case BaseHex:
+            w.mni_HexPasteClick();
+            break;
+        case BaseChar:
+            w.mni_AsciiPasteClick();
+            break;
+        default:
+            break;
+        }
+    }
+
+    static void BackspaceInKeyboardBase(TfrmMain& w) {
+        switch (CalcState.KeyboardBase) {
+        case BaseBin:
+            BackspaceBin();
+            break;
+        case BaseOct:
+            w.btn_oct_delClick();
+            break;
+        case BaseDec:
+            w.btn_dec_delClick();
+            break;
+        case BaseHex:
+            w.btn_hex_delClick();
+            break;
+        case BaseChar:
+            BackspaceChar();
+            break;
+        case BaseIp:
+            BackspaceIp();
+            break;
+        default:
+            break;
+        }
+    }
+
+    // code is the key code after lower-casing.
+    static void RunCtrlCommand(TfrmMain& w, int code, bool shifted) {
+        switch (code) {
+        case Vk::Back:
+            w.btn_acClick();
+            break;
+        case 'a':
+            w.SelectKeyboardBase(BaseChar);
+            break;
+        case 'b':
+            w.SelectKeyboardBase(BaseBin);
+            break;
+        case 'c':
+        case 'x': // X keeps its value: cut is a copy here
+            CopyInKeyboardBase(w);
+            break;
+        case 'd':
+            w.SelectKeyboardBase(BaseDec);
+            break;
+        case 'h':
+            w.SelectKeyboardBase(BaseHex);
+            break;
+        case 'i':
+            w.SelectKeyboardBase(BaseIp);
+            break;
+        case 'o':
+            w.SelectKeyboardBase(BaseOct);
+            break;
+        case 'r':
+            InvertQuietly(w.chk_hex);
+            w.chk_hexClick();
+            break;
+        case 's':
+            InvertQuietly(w.chk_signed);
+            w.chk_signedClick();
+            break;
+        case 't':
+            if (w.chk_top->isEnabled()) { // as a click: not where the box is disabled
+                InvertQuietly(w.chk_top);
+                w.chk_topClick();
+            }
+            break;
+        case 'v':
+            PasteInKeyboardBase(w);
+            break;
+        case 'y':
             w.Redo();
-        } else {
-            w.Undo();
+            break;
+        case 'z':
+            if (shifted) {
+                w.Redo();
+            } else {
+                w.Undo();
+            }
+            break;
+        case Vk::OemMinus:
+            w.btn_dec_signClick();
+            break;
+        default:
+            break;
         }
-        break;
-    case Vk::OemMinus:
-        w.btn_dec_signClick();
-        break;
-    default:
-        break;
     }
-}
 
-void RunPlainCommand(TfrmMain& w, int key) {
-    switch (key) {
-    case Vk::Back:
-        w.NoteTyping();
-        BackspaceInKeyboardBase(w);
-        break;
-    case Vk::Return:
-        w.btn_enterClick();
-        break;
-    case Vk::Escape:
-        w.btn_clrClick();
-        break;
-    case Vk::Left:
-        w.btn_shl0Click();
-        break;
-    case Vk::Up:
-        w.btn_upClick();
-        break;
-    case Vk::Right:
-        w.btn_shr0Click();
-        break;
-    case Vk::Down:
-        w.btn_downClick();
-        break;
-    default:
-        break;
+    static void RunPlainCommand(TfrmMain& w, int key) {
+        switch (key) {
+        case Vk::Back:
+            w.NoteTyping();
+            BackspaceInKeyboardBase(w);
+            break;
+        case Vk::Return:
+            w.btn_enterClick();
+            break;
+        case Vk::Escape:
+            w.btn_clrClick();
+            break;
+        case Vk::Left:
+            w.btn_shl0Click();
+            break;
+        case Vk::Up:
+            w.btn_upClick();
+            break;
+        case Vk::Right:
+            w.btn_shr0Click();
+            break;
+        case Vk::Down:
+            w.btn_downClick();
+            break;
+        default:
+            break;
+        }
     }
-}
 
-void RunOperatorCharacter(TfrmMain& w, unsigned char c) {
-    switch (c) {
-    case '%':
-        w.btn_modClick();
-        break;
-    case '&':
-        w.btn_andClick();
-        break;
-    case '*':
-        w.btn_mulClick();
-        break;
-    case '+':
-        w.btn_addClick();
-        break;
-    case '-':
-        w.btn_subClick();
-        break;
-    case '/':
-        w.btn_divClick();
-        break;
-    case '<':
-        w.btn_shlnClick();
-        break;
-    case '>':
-        w.btn_shrnClick();
-        break;
-    case '^':
-        w.btn_xorClick();
-        break;
-    case '|':
-        w.btn_orClick();
-        break;
-    case '~':
-        w.btn_not0Click();
-        break;
-    default:
-        break;
+    static void RunOperatorCharacter(TfrmMain& w, unsigned char c) {
+        switch (c) {
+        case '%':
+            w.btn_modClick();
+            break;
+        case '&':
+            w.btn_andClick();
+            break;
+        case '*':
+            w.btn_mulClick();
+            break;
+        case '+':
+            w.btn_addClick();
+            break;
+        case '-':
+            w.btn_subClick();
+            break;
+        case '/':
+            w.btn_divClick();
+            break;
+        case '<':
+            w.btn_shlnClick();
+            break;
+        case '>':
+            w.btn_shrnClick();
+            break;
+        case '^':
+            w.btn_xorClick();
+            break;
+        case '|':
+            w.btn_orClick();
+            break;
+        case '~':
+            w.btn_not0Click();
+            break;
+        default:
+            break;
+        }
     }
-}
+};
+
+namespace {
 
 // The base Tab selects: the panels in the order binary (or IP), characters, decimal,
 // hexadecimal (or octal), each panel in the notation it shows. 0 for an unknown base.
@@ -325,27 +334,27 @@ void TfrmMain::FormKeyDown(int key, ShiftState shift) {
         return;
     }
     if (shift.Ctrl) {
-        RunCtrlCommand(*this, LowerCased(key), shift.Shift);
+        KeyboardCommands::RunCtrlCommand(*this, LowerCased(key), shift.Shift);
     } else if (shift.None()) {
-        RunPlainCommand(*this, key);
+        KeyboardCommands::RunPlainCommand(*this, key);
     }
     // Shift or Alt without Ctrl: no command.
 }
 
 void TfrmMain::FormKeyPress(char key) {
     const auto c = static_cast<unsigned char>(key);
-    const int refreshesBefore = valueRefreshes_;
+    const int refreshesBefore = announcer_->ValueRefreshes();
     if (!EnterDigitOfBase(CalcState.KeyboardBase, c)) {
-        RunOperatorCharacter(*this, c);
+        KeyboardCommands::RunOperatorCharacter(*this, c);
         return;
     }
     NoteTyping();
     // A digit that does not fit leaves X alone, without a refresh; it is not passed over
     // in silence.
-    if (valueRefreshes_ == refreshesBefore) {
-        AnnounceLater(QStringLiteral("Does not fit"));
+    if (announcer_->ValueRefreshes() == refreshesBefore) {
+        announcer_->AnnounceLater(QStringLiteral("Does not fit"));
     } else {
-        EchoedDigitLater();
+        announcer_->EchoedDigitLater();
     }
 }
 

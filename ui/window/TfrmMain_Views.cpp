@@ -2,6 +2,8 @@
 // bit numbering and the check boxes.
 #include "window/TfrmMain.h"
 
+#include "accessibility/Announcer.h"
+
 #include "Formatting.h"
 #include "input/ControlEvents.h"
 #include "look/Palette.h"
@@ -69,6 +71,9 @@ void TfrmMain::ConnectViewHandlers() {
     connect(chk_signed, &QCheckBox::toggled, this, [this] { chk_signedClick(); });
     connect(chk_hex, &QCheckBox::toggled, this, [this] { chk_hexClick(); });
     connect(chk_top, &QCheckBox::toggled, this, [this] { chk_topClick(); });
+    for (QCheckBox* box : {chk_signed, chk_hex, chk_top}) {
+        connect(box, &QCheckBox::toggled, this, &TfrmMain::ChoicesChanged);
+    }
 
     const std::pair<const char*, void (TfrmMain::*)()> schemeItems[] = {
         {"mni_lb_31_0", &TfrmMain::mni_lb_31_0Click},
@@ -110,7 +115,7 @@ void TfrmMain::RefreshStackView() {
 
 void TfrmMain::RefreshValueViews(Word x) {
     undoRecorder_->NoteChange();
-    ++valueRefreshes_;
+    announcer_->CountValueRefresh();
     ShowBitsAndChars(x);
     ShowOctal(x);
     Show(edt_hex, FormatHexGrouped(x));
@@ -212,7 +217,7 @@ void TfrmMain::SelectKeyboardBase(int code) {
         break;
     }
     CalcState.KeyboardBase = code;
-    AnnounceLater(KeyboardInputNote(code), true);
+    announcer_->AnnounceLater(KeyboardInputNote(code), true);
     RefreshAccessibleTexts();
 }
 
@@ -287,8 +292,8 @@ void TfrmMain::edt_binDblClick() {
 }
 
 void TfrmMain::btn_to_octClick() {
-    AnnounceLater(IsHexPanel() ? QStringLiteral("Showing Octal")
-                               : QStringLiteral("Showing Hexadecimal"));
+    announcer_->AnnounceLater(IsHexPanel() ? QStringLiteral("Showing Octal")
+                                           : QStringLiteral("Showing Hexadecimal"));
     if (IsHexPanel()) {
         btn_to_oct->setText(QStringLiteral("Hex"));
         btn_to_oct->setToolTip(QStringLiteral("Switch to Hexadecimal"));
@@ -310,8 +315,8 @@ void TfrmMain::btn_to_octClick() {
 }
 
 void TfrmMain::btn_to_ipClick() {
-    AnnounceLater(IsBinaryView() ? QStringLiteral("Showing IP Address")
-                                 : QStringLiteral("Showing Binary"));
+    announcer_->AnnounceLater(IsBinaryView() ? QStringLiteral("Showing IP Address")
+                                             : QStringLiteral("Showing Binary"));
     if (IsBinaryView()) {
         btn_to_ip->setText(QStringLiteral("Bin"));
         btn_to_ip->setToolTip(QStringLiteral("Switch to Binary"));
@@ -337,7 +342,7 @@ void TfrmMain::btn_to_ipClick() {
 
 void TfrmMain::chk_signedClick() {
     CalcState.Signed = chk_signed->isChecked();
-    AnnounceLater(OnOffNote(chk_signed));
+    announcer_->AnnounceLater(OnOffNote(chk_signed));
     RefreshStackView();
     RefreshValueViews(CalcState.X());
     btn_dec_sign->setText(CalcState.Signed ? QStringLiteral("+/-") : QStringLiteral("2's"));
@@ -347,7 +352,7 @@ void TfrmMain::chk_signedClick() {
 
 void TfrmMain::chk_hexClick() {
     CalcState.HexView = chk_hex->isChecked();
-    AnnounceLater(OnOffNote(chk_hex));
+    announcer_->AnnounceLater(OnOffNote(chk_hex));
     RefreshStackView();
     ApplyStackAlignment();
 }

@@ -1,4 +1,5 @@
 // The running window keeps its settings file current without a close.
+#include "ControlLookup.h"
 #include "WindowFixture.h"
 #include "settings/SettingsAutosave.h"
 
@@ -68,8 +69,8 @@ TEST_F(AutosaveWindowTest, TypedValueReachesTheFileOnceAfterTheBurst) {
     EXPECT_NE(saved, settled);
 
     // A click that changes nothing the file holds, then idle time: no further write.
-    QTest::mouseClick(Window().chk_top, Qt::LeftButton);
-    QTest::mouseClick(Window().chk_top, Qt::LeftButton);
+    QTest::mouseClick(Control<QCheckBox>(Window(), QStringLiteral("chk_top")), Qt::LeftButton);
+    QTest::mouseClick(Control<QCheckBox>(Window(), QStringLiteral("chk_top")), Qt::LeftButton);
     QTest::qWait(400);
     EXPECT_FALSE(autosave.IsPending());
     EXPECT_EQ(Inode(location_.writePath), saved);
@@ -77,12 +78,15 @@ TEST_F(AutosaveWindowTest, TypedValueReachesTheFileOnceAfterTheBurst) {
 
 TEST_F(AutosaveWindowTest, ViewChoicesAreSavedToo) {
     SettingsAutosave& autosave = StartWatched();
-    QTest::mouseClick(Window().chk_hex, Qt::LeftButton);
-    Window().chk_signed->toggle(); // as an assistive tool or a key does, without a click
+    QTest::mouseClick(Control<QCheckBox>(Window(), QStringLiteral("chk_hex")), Qt::LeftButton);
+    Control<QCheckBox>(Window(), QStringLiteral("chk_signed"))
+        ->toggle(); // as an assistive tool or a key does, without a click
     QTRY_VERIFY_WITH_TIMEOUT(!autosave.IsPending(), 5000);
     const QByteArray text = ReadBytes(location_.writePath);
     EXPECT_TRUE(text.contains("HexView=1\n")) << text.constData();
-    EXPECT_EQ(text.contains("Signed=0\n"), !Window().chk_signed->isChecked()) << text.constData();
+    EXPECT_EQ(text.contains("Signed=0\n"),
+              !Control<QCheckBox>(Window(), QStringLiteral("chk_signed"))->isChecked())
+        << text.constData();
 }
 
 // What an undo restores is saved like any change; what the settings file held at start-up
@@ -113,8 +117,8 @@ TEST_F(AutosaveWindowTest, NothingIsWrittenUntilTheStateChanges) {
     autosave_->RememberLoadedState();
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::mouseClick(Window().chk_hex, Qt::LeftButton);
-    QTest::mouseClick(Window().chk_hex, Qt::LeftButton);
+    QTest::mouseClick(Control<QCheckBox>(Window(), QStringLiteral("chk_hex")), Qt::LeftButton);
+    QTest::mouseClick(Control<QCheckBox>(Window(), QStringLiteral("chk_hex")), Qt::LeftButton);
     autosave_->Schedule();
     QTRY_VERIFY_WITH_TIMEOUT(!autosave_->IsPending(), 5000);
     EXPECT_EQ(ReadBytes(location_.writePath), partial);

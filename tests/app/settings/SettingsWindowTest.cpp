@@ -1,3 +1,4 @@
+#include "ControlLookup.h"
 #include "DigitEntry.h"
 #include "WindowFixture.h"
 #include "settings/IniFile.h"
@@ -35,9 +36,9 @@ Snapshot Take(const TfrmMain& w) {
             CalcState.BitNumScheme,
             w.IsBinaryView(),
             w.IsHexPanel(),
-            w.chk_signed->isChecked(),
-            w.chk_hex->isChecked(),
-            w.chk_top->isChecked(),
+            Control<QCheckBox>(w, QStringLiteral("chk_signed"))->isChecked(),
+            Control<QCheckBox>(w, QStringLiteral("chk_hex"))->isChecked(),
+            Control<QCheckBox>(w, QStringLiteral("chk_top"))->isChecked(),
             CalcState.Signed,
             CalcState.HexView,
             w.frameGeometry().topLeft()};
@@ -87,20 +88,15 @@ class SettingsRoundTripTest : public WindowFixture,
 TEST_P(SettingsRoundTripTest, SavedStateComesBackAfterARestart) {
     const StateSetup& s = GetParam();
     TfrmMain& w = Start();
-    w.SelectKeyboardBase(s.keyboardBase);
-    if (s.ipView == w.IsBinaryView()) {
-        w.btn_to_ipClick();
-    }
-    if (s.octPanel == w.IsHexPanel()) {
-        w.btn_to_octClick();
-    }
-    w.SetBitNumScheme(s.scheme);
-    w.chk_signed->setChecked(s.signedBox);
-    w.chk_signedClick();
-    w.chk_hex->setChecked(s.hexBox);
-    w.chk_hexClick();
-    w.chk_top->setChecked(s.topBox);
-    w.chk_topClick();
+    ViewChoices choices;
+    choices.keyboardBase = s.keyboardBase;
+    choices.ipAddress = s.ipView;
+    choices.octalPanel = s.octPanel;
+    choices.bitNumbering = s.scheme;
+    choices.isSigned = s.signedBox;
+    choices.hexStack = s.hexBox;
+    choices.stayOnTop = s.topBox;
+    w.ApplyChoices(choices);
     CalcState.Reg = {s.x, s.y, s.z, s.t};
     CalcState.NeedPush = s.needPush;
     CalcState.NeedClear = s.needClear;
@@ -176,11 +172,11 @@ TEST_P(LoadSettingsTest, KeyIsReadByItsRule) {
     TfrmMain& w = Start();
     EXPECT_EQ(CalcState.KeyboardBase, c.keyboardBase);
     EXPECT_EQ(CalcState.BitNumScheme, c.scheme);
-    EXPECT_EQ(w.chk_signed->isChecked(), c.signedBox);
+    EXPECT_EQ(Control<QCheckBox>(w, QStringLiteral("chk_signed"))->isChecked(), c.signedBox);
     EXPECT_EQ(CalcState.Signed, c.signedBox);
     EXPECT_EQ(w.IsBinaryView(), c.binaryView);
     EXPECT_EQ(w.IsHexPanel(), c.hexPanel);
-    EXPECT_EQ(w.grp_oct->isHidden(), c.hexPanel);
+    EXPECT_EQ(Control<QGroupBox>(w, QStringLiteral("grp_oct"))->isHidden(), c.hexPanel);
 }
 
 const LoadCase LoadCases[] = {
@@ -210,9 +206,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, LoadSettingsTest, ::testing::ValuesIn(LoadCases),
 TEST_F(SettingsWindowTest, HexViewAndStayOnTopAreRestored) {
     WriteIni("[Tarnwick]\nStayOnTop=1\n[RPN Calc]\nHexView=1\n");
     TfrmMain& w = Start();
-    EXPECT_TRUE(w.chk_top->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>(w, QStringLiteral("chk_top"))->isChecked());
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_TRUE(w.chk_hex->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>(w, QStringLiteral("chk_hex"))->isChecked());
     EXPECT_TRUE(CalcState.HexView);
 }
 
@@ -299,8 +295,8 @@ TEST_F(SettingsWindowTest, WhatTheDesktopCannotDoIsLeftAloneInTheFile) {
         // As the constructor does on such a desktop.
         window_->AdaptToWindowSystem(desktop.placesWindows, desktop.keepsAbove);
         LoadSettings(*window_, location_);
-        EXPECT_FALSE(window_->chk_top->isChecked());
-        EXPECT_FALSE(window_->chk_top->isEnabled());
+        EXPECT_FALSE(Control<QCheckBox>(*window_, QStringLiteral("chk_top"))->isChecked());
+        EXPECT_FALSE(Control<QCheckBox>(*window_, QStringLiteral("chk_top"))->isEnabled());
         EXPECT_FALSE(window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
         window_->move(3, 30);
@@ -334,7 +330,7 @@ TEST_F(SettingsWindowTest, GarbageFilesStartWithDefaults) {
         WriteIni(text);
         TfrmMain& w = Start();
         EXPECT_EQ(CalcState.KeyboardBase, BaseDec);
-        EXPECT_TRUE(w.chk_signed->isChecked());
+        EXPECT_TRUE(Control<QCheckBox>(w, QStringLiteral("chk_signed"))->isChecked());
         EXPECT_EQ(CalcState.X(), 0u);
         Save();
         EXPECT_EQ(IniFile(location_.readPath).ReadInteger("Tarnwick", "KeyboardBase", 0), 10);

@@ -1,4 +1,5 @@
 #include "startup/CommandLine.h"
+#include "ControlLookup.h"
 #include "WindowFixture.h"
 
 #include <QCheckBox>
@@ -29,7 +30,7 @@ TEST_P(CommandLineTest, ValueAndSwitch) {
     ApplyCommandLineParameters(w, c.parameters);
     EXPECT_EQ(CalcState.X(), c.x);
     EXPECT_EQ(CalcState.Y(), c.y);
-    EXPECT_EQ(w.chk_signed->isChecked(), c.signedBox);
+    EXPECT_EQ(Control<QCheckBox>(w, QStringLiteral("chk_signed"))->isChecked(), c.signedBox);
     EXPECT_EQ(CalcState.Signed, c.signedBox);
     EXPECT_EQ(w.IsBinaryView(), c.binaryView);
     EXPECT_EQ(w.IsHexPanel(), c.hexPanel);

@@ -1,7 +1,7 @@
 // What a screen reader finds in the window and does with it, through QAccessible as the
 // platform's accessibility bridge reads it: roles and names, actions, and the line the
 // input edit hands over after each kind of change.
-#include "window/TfrmMain.h"
+#include "WindowUnderTest.h"
 
 #include "CalcState.h"
 #include "accessibility/SpokenLine.h"
@@ -34,7 +34,7 @@ struct Insertion {
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TfrmMain> window_;
+    WindowUnderTest window_;
     QList<Insertion> Insertions;
 
     QObject* Object(const QString& name) const {
@@ -52,11 +52,11 @@ class AccessibilityTest : public QObject {
     // Puts the window into one of the states the tables name.
     void Prepare(const QString& state) {
         if (state == QLatin1String("unsigned")) {
-            window_->chk_signed->setChecked(false);
+            window_.Control<QCheckBox>(QStringLiteral("chk_signed"))->setChecked(false);
         } else if (state == QLatin1String("IP view")) {
-            window_->btn_to_ipClick();
+            window_.Control<QPushButton>(QStringLiteral("btn_to_ip"))->click();
         } else if (state == QLatin1String("scheme 0-31")) {
-            window_->mni_lb_0_31Click();
+            window_.Control<QAction>(QStringLiteral("mni_lb_0_31"))->trigger();
         } else if (state == QLatin1String("hexadecimal base")) {
             window_->SelectKeyboardBase(BaseHex);
         } else if (state == QLatin1String("character base")) {
@@ -76,10 +76,14 @@ class AccessibilityTest : public QObject {
                 .arg(menu->objectName(), menu->activeAction()->objectName());
         }
         if (control == QLatin1String("chk_signed")) {
-            return QStringLiteral("%1 %2").arg(CalcState.Signed).arg(window_->btn_dec_sign->text());
+            return QStringLiteral("%1 %2")
+                .arg(CalcState.Signed)
+                .arg(window_.Control<QPushButton>(QStringLiteral("btn_dec_sign"))->text());
         }
         if (control == QLatin1String("chk_hex")) {
-            return QStringLiteral("%1 %2").arg(CalcState.HexView).arg(window_->edt_stack0->text());
+            return QStringLiteral("%1 %2")
+                .arg(CalcState.HexView)
+                .arg(window_.Control<QLineEdit>(QStringLiteral("edt_stack0"))->text());
         }
         const QString x = QStringLiteral("%1").arg(CalcState.X(), 8, 16, QLatin1Char('0'));
         if (control.startsWith(QLatin1String("shp"))) {
@@ -117,7 +121,8 @@ class AccessibilityTest : public QObject {
             }
         } else if (action.startsWith(QLatin1String("burst:"))) {
             for (const QChar key : what) { // keys that arrive before the window is idle
-                window_->FormKeyPress(key.toLatin1());
+                QTest::keyClick(window_.Control<QLineEdit>(QStringLiteral("edt_null")),
+                                key.toLatin1());
             }
         } else if (action.startsWith(QLatin1String("click:"))) {
             window_->findChild<QAbstractButton*>(what)->click();
@@ -135,13 +140,11 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void init() {
-        ResetCalcState();
-        window_ = std::make_unique<TfrmMain>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QVERIFY(window_.Open(WindowUnderTest::Shown::Active));
         // The offscreen platform has no accessibility bridge to receive the insertion
         // events, so the lines are taken where the input edit reports them.
-        auto* spokenLine = window_->edt_null->findChild<SpokenLine*>();
+        auto* spokenLine =
+            window_.Control<QLineEdit>(QStringLiteral("edt_null"))->findChild<SpokenLine*>();
         connect(spokenLine, &SpokenLine::Said, this, [this] {
             QAccessibleTextInterface* text =
                 Accessible(QStringLiteral("edt_null"))->textInterface();
@@ -157,7 +160,7 @@ private slots:
         if (QWidget* popup = QApplication::activePopupWidget()) {
             popup->close();
         }
-        window_.reset();
+        window_.Close();
     }
 
     void controlsHaveRoleAndName_data() {
@@ -426,7 +429,7 @@ private slots:
     }
 
     void bitNumberingMenuMarksTheChoice() {
-        window_->mni_lb_7_0Click();
+        window_.Control<QAction>(QStringLiteral("mni_lb_7_0"))->trigger();
         QVERIFY(window_->findChild<QAction*>(QStringLiteral("mni_lb_7_0"))->isChecked());
         QVERIFY(!window_->findChild<QAction*>(QStringLiteral("mni_lb_31_0"))->isChecked());
     }

@@ -1,8 +1,8 @@
 // Screen snap, and the window where the window system decides the place or the stacking
 // itself.
+#include "WindowUnderTest.h"
 #include "desktop/ScreenSnap.h"
 #include "desktop/WindowSystem.h"
-#include "window/TfrmMain.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -16,7 +16,7 @@ class DesktopHabitsTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfrmMain> window_;
+    WindowUnderTest window_;
 
     QWindow* Native() const { return window_->windowHandle(); }
     QPoint Place() const { return window_->frameGeometry().topLeft(); }
@@ -29,15 +29,12 @@ private:
 
 private slots:
     void init() {
-        ResetCalcState();
-        window_ = std::make_unique<TfrmMain>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QVERIFY(window_.Open(WindowUnderTest::Shown::Active));
         // Past the start-up placement, with room for a late timer on a loaded machine.
         QTest::qWait(2 * ScreenSnapper::ArmMilliseconds);
     }
 
-    void cleanup() { window_.reset(); }
+    void cleanup() { window_.Close(); }
 
     void moveThatEndsNearAnEdgeEndsFlush() {
         const QRect work = window_->screen()->availableGeometry();
@@ -47,7 +44,7 @@ private slots:
 
     // The settings put the window back where it was; that is no move of the user's.
     void restoredPlaceNearAnEdgeStays() {
-        window_ = std::make_unique<TfrmMain>();
+        window_.Open(WindowUnderTest::Shown::No);
         const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
         window_->move(work.left() + 6, work.top() + 150);
         window_->show();
@@ -100,42 +97,41 @@ private slots:
     // Where the desktop cannot keep a window above (Wayland, an X11 window manager without
     // the hint; offscreen stands in for them).
     void stayOnTopWhereTheDesktopCannotKeepItAbove() {
-        const QString ownHint = window_->chk_top->toolTip();
-        window_->chk_top->setChecked(true);
-        window_->chk_topClick();
+        const QString ownHint = window_.Control<QCheckBox>(QStringLiteral("chk_top"))->toolTip();
+        window_.Control<QCheckBox>(QStringLiteral("chk_top"))->setChecked(true);
         QVERIFY(window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
         window_->AdaptToWindowSystem(true, false);
         QVERIFY(window_->PlacesItself());
         QVERIFY(!window_->CanStayOnTop());
-        QVERIFY(!window_->chk_top->isEnabled());
-        QVERIFY(!window_->chk_top->isChecked());
-        QCOMPARE(window_->chk_top->toolTip(),
+        QVERIFY(!window_.Control<QCheckBox>(QStringLiteral("chk_top"))->isEnabled());
+        QVERIFY(!window_.Control<QCheckBox>(QStringLiteral("chk_top"))->isChecked());
+        QCOMPARE(window_.Control<QCheckBox>(QStringLiteral("chk_top"))->toolTip(),
                  "Not available here: this desktop decides itself which windows stay on top");
         QVERIFY(!window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!window_->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
         QTest::keyClick(Native(), Qt::Key_T, Qt::ControlModifier);
         QTest::keyClick(Native(), Qt::Key_F5, Qt::ControlModifier);
-        QVERIFY(!window_->chk_top->isChecked());
-        window_->chk_top->setChecked(true); // as loading a file with StayOnTop=1 does
-        window_->chk_topClick();
-        QVERIFY(!window_->chk_top->isChecked());
+        QVERIFY(!window_.Control<QCheckBox>(QStringLiteral("chk_top"))->isChecked());
+        window_.Control<QCheckBox>(QStringLiteral("chk_top"))
+            ->setChecked(true); // as loading a file with StayOnTop=1 does
+        QVERIFY(!window_.Control<QCheckBox>(QStringLiteral("chk_top"))->isChecked());
         QVERIFY(!window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
         // A window manager that can (one started after the window): the choice comes back.
         window_->AdaptToWindowSystem(true, true);
-        QVERIFY(window_->chk_top->isEnabled());
-        QCOMPARE(window_->chk_top->toolTip(), ownHint);
-        QVERIFY(window_->chk_top->isChecked());
+        QVERIFY(window_.Control<QCheckBox>(QStringLiteral("chk_top"))->isEnabled());
+        QCOMPARE(window_.Control<QCheckBox>(QStringLiteral("chk_top"))->toolTip(), ownHint);
+        QVERIFY(window_.Control<QCheckBox>(QStringLiteral("chk_top"))->isChecked());
         QVERIFY(window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QTest::keyClick(Native(), Qt::Key_T, Qt::ControlModifier);
-        QVERIFY(!window_->chk_top->isChecked());
+        QVERIFY(!window_.Control<QCheckBox>(QStringLiteral("chk_top"))->isChecked());
 
         // An unticked box stays unticked through a window manager that cannot.
         window_->AdaptToWindowSystem(true, false);
         window_->AdaptToWindowSystem(true, true);
-        QVERIFY(!window_->chk_top->isChecked());
+        QVERIFY(!window_.Control<QCheckBox>(QStringLiteral("chk_top"))->isChecked());
         QVERIFY(!window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }
 

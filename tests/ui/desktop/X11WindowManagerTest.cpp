@@ -1,8 +1,8 @@
 // What the window asks of an X11 window manager and what it makes of the answer. CTest
 // runs this on a private X server without a window manager, where the test itself plays
 // one by writing the root window's list of supported hints.
+#include "WindowUnderTest.h"
 #include "desktop/X11WindowManagerHints.h"
-#include "window/TfrmMain.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -82,7 +82,7 @@ class X11WindowManagerTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfrmMain> window_;
+    WindowUnderTest window_;
 
 private slots:
     void initTestCase() {
@@ -93,14 +93,11 @@ private slots:
 
     void init() {
         WithdrawHints();
-        ResetCalcState();
-        window_ = std::make_unique<TfrmMain>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QVERIFY(window_.Open(WindowUnderTest::Shown::Exposed));
     }
 
     void cleanup() {
-        window_.reset();
+        window_.Close();
         WithdrawHints();
     }
 
@@ -119,7 +116,7 @@ private slots:
     // No window manager when the window opened, then one that can keep it above, then one
     // that cannot: the box follows, and the choice made in between is kept.
     void theBoxFollowsTheWindowManager() {
-        QCheckBox* box = window_->chk_top;
+        QCheckBox* box = window_.Control<QCheckBox>(QStringLiteral("chk_top"));
         QVERIFY(!window_->CanStayOnTop());
         QVERIFY(!box->isEnabled());
 

@@ -1,5 +1,5 @@
 // Keys typed into the shown window, routed through its native window like a real keyboard.
-#include "window/TfrmMain.h"
+#include "WindowUnderTest.h"
 
 #include "input/VirtualKeys.h"
 
@@ -37,7 +37,7 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfrmMain> window_;
+    WindowUnderTest window_;
 
     QWindow* Native() const { return window_->windowHandle(); }
 
@@ -62,8 +62,9 @@ private:
     }
 
     StateSnapshot Snapshot() const {
-        return {CalcState, window_->chk_hex->isChecked(), window_->chk_signed->isChecked(),
-                window_->chk_top->isChecked()};
+        return {CalcState, window_.Control<QCheckBox>(QStringLiteral("chk_hex"))->isChecked(),
+                window_.Control<QCheckBox>(QStringLiteral("chk_signed"))->isChecked(),
+                window_.Control<QCheckBox>(QStringLiteral("chk_top"))->isChecked()};
     }
 
     // A Tab as the X server reports it: Shift+Tab comes as Backtab, its release as Tab.
@@ -84,14 +85,13 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void init() {
-        ResetCalcState();
-        window_ = std::make_unique<TfrmMain>();
+        window_.Open(WindowUnderTest::Shown::No);
         window_->SelectKeyboardBase(BaseDec);
         window_->show();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     }
 
-    void cleanup() { window_.reset(); }
+    void cleanup() { window_.Close(); }
 
     void virtualKeyCodes_data() {
         QTest::addColumn<int>("key");
@@ -327,10 +327,10 @@ private slots:
         QVERIFY(check);
         // Whether the handler ran is seen in what it applies.
         const auto applied = [&]() {
-            if (check == window_->chk_signed) {
+            if (check == window_.Control<QCheckBox>(QStringLiteral("chk_signed"))) {
                 return CalcState.Signed;
             }
-            if (check == window_->chk_hex) {
+            if (check == window_.Control<QCheckBox>(QStringLiteral("chk_hex"))) {
                 return CalcState.HexView;
             }
             return window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
@@ -388,7 +388,8 @@ private slots:
         const StateSnapshot before = Snapshot();
         QTest::keyClick(Native(), Qt::Key(key), Qt::KeyboardModifiers(mods));
         QVERIFY(Snapshot() == before);
-        QCOMPARE(QApplication::focusWidget(), window_->edt_null);
+        QCOMPARE(QApplication::focusWidget(),
+                 window_.Control<QLineEdit>(QStringLiteral("edt_null")));
     }
 
     void tabCycle_data() {
@@ -406,16 +407,17 @@ private slots:
         QFETCH(bool, ipView);
         QFETCH(QList<int>, forward);
         if (octalPanel) {
-            window_->btn_to_octClick();
+            window_.Control<QPushButton>(QStringLiteral("btn_to_oct"))->click();
         }
         if (ipView) {
-            window_->btn_to_ipClick();
+            window_.Control<QPushButton>(QStringLiteral("btn_to_ip"))->click();
         }
         window_->SelectKeyboardBase(forward.back());
         for (const int base : forward) {
             Tab();
             QCOMPARE(CalcState.KeyboardBase, base);
-            QCOMPARE(QApplication::focusWidget(), window_->edt_null);
+            QCOMPARE(QApplication::focusWidget(),
+                     window_.Control<QLineEdit>(QStringLiteral("edt_null")));
         }
         // Backward with Shift, and with Ctrl, retraces the cycle.
         for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::ShiftModifier),
@@ -425,7 +427,8 @@ private slots:
                 QCOMPARE(CalcState.KeyboardBase, forward.at(i < 0 ? forward.size() - 1 : i));
             }
         }
-        QCOMPARE(QApplication::focusWidget(), window_->edt_null);
+        QCOMPARE(QApplication::focusWidget(),
+                 window_.Control<QLineEdit>(QStringLiteral("edt_null")));
     }
 
     void tabStepsOnReleaseOnly() {
@@ -461,10 +464,12 @@ private slots:
 
     void keysOfAnOpenMenuStayInTheMenu() {
         Type("42");
-        window_->pm_hex->popup(window_->mapToGlobal(QPoint(20, 40)));
-        QVERIFY(QTest::qWaitForWindowExposed(window_->pm_hex));
-        QTest::keyClick(window_->pm_hex, Qt::Key_Escape); // closes the menu, not CLx
-        QTRY_VERIFY(!window_->pm_hex->isVisible());
+        window_.Control<QMenu>(QStringLiteral("pm_hex"))
+            ->popup(window_->mapToGlobal(QPoint(20, 40)));
+        QVERIFY(QTest::qWaitForWindowExposed(window_.Control<QMenu>(QStringLiteral("pm_hex"))));
+        QTest::keyClick(window_.Control<QMenu>(QStringLiteral("pm_hex")),
+                        Qt::Key_Escape); // closes the menu, not CLx
+        QTRY_VERIFY(!window_.Control<QMenu>(QStringLiteral("pm_hex"))->isVisible());
         QCOMPARE(CalcState.X(), Word(42));
     }
 };

@@ -1,6 +1,6 @@
 // Middle-click paste of the primary selection. Only X11 (and some Wayland desktops) have
 // a primary selection, so CTest runs this on a private X server where it can.
-#include "window/TfrmMain.h"
+#include "WindowUnderTest.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -14,7 +14,7 @@ class SelectionPasteTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfrmMain> window_;
+    WindowUnderTest window_;
 
     static QClipboard* Clipboard() { return QGuiApplication::clipboard(); }
 
@@ -37,14 +37,9 @@ private slots:
         }
     }
 
-    void init() {
-        ResetCalcState();
-        window_ = std::make_unique<TfrmMain>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
+    void init() { QVERIFY(window_.Open(WindowUnderTest::Shown::Exposed)); }
 
-    void cleanup() { window_.reset(); }
+    void cleanup() { window_.Close(); }
 
     void pastesTheSelectionInTheViewsBase_data() {
         QTest::addColumn<QString>("view");
@@ -78,7 +73,7 @@ private slots:
         CalcState.NeedPush = true;
         CalcState.NeedClear = true;
         Offer(QStringLiteral("0x1f"));
-        MiddleClick(window_->edt_hex);
+        MiddleClick(window_.Control<QLineEdit>(QStringLiteral("edt_hex")));
         QCOMPARE(CalcState.X(), Word{31});
         QCOMPARE(CalcState.Y(), Word{40});
         QVERIFY(!CalcState.NeedPush && !CalcState.NeedClear);
@@ -88,10 +83,11 @@ private slots:
         SetX(5);
         MarkStackMoved();
         Offer(QStringLiteral("123"));
-        MiddleClick(window_->edt_stack0);
-        MiddleClick(window_->edt_stack3);
+        MiddleClick(window_.Control<QLineEdit>(QStringLiteral("edt_stack0")));
+        MiddleClick(window_.Control<QLineEdit>(QStringLiteral("edt_stack3")));
         QCOMPARE(CalcState.X(), Word{5});
-        QCOMPARE(window_->edt_stack0->text().contains("123"), false);
+        QCOMPARE(window_.Control<QLineEdit>(QStringLiteral("edt_stack0"))->text().contains("123"),
+                 false);
     }
 };
 

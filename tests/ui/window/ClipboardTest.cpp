@@ -1,5 +1,5 @@
 // Copy and paste through the clipboard menus and keys, with the real (in-process) clipboard.
-#include "window/TfrmMain.h"
+#include "WindowUnderTest.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,7 +18,7 @@ class ClipboardTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TfrmMain> window_;
+    WindowUnderTest window_;
 
     QAction* Item(const QString& name) const { return window_->findChild<QAction*>(name); }
 
@@ -37,7 +37,7 @@ private:
 
     void UseIpView() {
         if (window_->IsBinaryView()) {
-            window_->btn_to_ipClick();
+            window_.Control<QPushButton>(QStringLiteral("btn_to_ip"))->click();
         }
     }
 
@@ -54,8 +54,11 @@ private:
     }
 
     QMenu* MenuOf(const QString& itemName) const {
-        const QList<QMenu*> menus = {window_->pm_hex, window_->pm_dec, window_->pm_bin,
-                                     window_->pm_oct, window_->pm_ascii};
+        const QList<QMenu*> menus = {window_.Control<QMenu>(QStringLiteral("pm_hex")),
+                                     window_.Control<QMenu>(QStringLiteral("pm_dec")),
+                                     window_.Control<QMenu>(QStringLiteral("pm_bin")),
+                                     window_.Control<QMenu>(QStringLiteral("pm_oct")),
+                                     window_.Control<QMenu>(QStringLiteral("pm_ascii"))};
         for (QMenu* menu : menus) {
             if (menu->actions().contains(Item(itemName))) {
                 return menu;
@@ -68,13 +71,12 @@ private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
     void init() {
-        ResetCalcState();
-        window_ = std::make_unique<TfrmMain>();
+        window_.Open(WindowUnderTest::Shown::No);
         window_->SelectKeyboardBase(BaseDec);
         Clipboard()->clear();
     }
 
-    void cleanup() { window_.reset(); }
+    void cleanup() { window_.Close(); }
 
     void copyItemsWriteTheirNotation_data() {
         QTest::addColumn<QString>("item");
@@ -191,16 +193,16 @@ private slots:
 
     void captionsAreRebuiltOnEveryOpening() {
         MakeX(1);
-        OpenMenu(window_->pm_hex);
+        OpenMenu(window_.Control<QMenu>(QStringLiteral("pm_hex")));
         QCOMPARE(Item("mni_CopyHexPure")->text(),
                  QStringLiteral("Copy As \"00000001\" (Pure Number)"));
         MakeX(0xBEEF);
-        OpenMenu(window_->pm_hex);
+        OpenMenu(window_.Control<QMenu>(QStringLiteral("pm_hex")));
         QCOMPARE(Item("mni_CopyHexPure")->text(),
                  QStringLiteral("Copy As \"0000BEEF\" (Pure Number)"));
         CalcState.Signed = true;
         MakeX(0xFFFFFFFE);
-        OpenMenu(window_->pm_dec);
+        OpenMenu(window_.Control<QMenu>(QStringLiteral("pm_dec")));
         QCOMPARE(Item("mni_CopyDec")->text(), QStringLiteral("Copy As \"-2\" (Pure Number)"));
     }
 
@@ -250,8 +252,9 @@ private slots:
         MakeX(0);
         Trigger(paste);
         QCOMPARE(CalcState.X(), Word(x));
-        QCOMPARE(window_->edt_hex->text().remove(QLatin1Char(' ')),
-                 QStringLiteral("%1").arg(x, 8, 16, QLatin1Char('0')).toUpper());
+        QCOMPARE(
+            window_.Control<QLineEdit>(QStringLiteral("edt_hex"))->text().remove(QLatin1Char(' ')),
+            QStringLiteral("%1").arg(x, 8, 16, QLatin1Char('0')).toUpper());
     }
 
     void keyboardRoundTrips_data() {
@@ -380,7 +383,8 @@ private slots:
         QCOMPARE(CalcState.X(), Word(0));
         QCOMPARE(CalcState.Y(), Word(7));
         QVERIFY(!CalcState.NeedPush && !CalcState.NeedClear);
-        QCOMPARE(window_->edt_dec->text(), QStringLiteral("0"));
+        QCOMPARE(window_.Control<QLineEdit>(QStringLiteral("edt_dec"))->text(),
+                 QStringLiteral("0"));
     }
 
     void nonTextClipboardGivesZero() {

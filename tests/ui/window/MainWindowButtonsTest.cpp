@@ -1,5 +1,5 @@
 // Each button of the window reaches its own operation: clicked for real on a known stack.
-#include "window/TfrmMain.h"
+#include "WindowUnderTest.h"
 
 #include "CalcState.h"
 #include "Formatting.h"
@@ -18,7 +18,7 @@ Q_DECLARE_METATYPE(Stack)
 class MainWindowButtonsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TfrmMain> window;
+    WindowUnderTest window;
 
     void Click(const QString& name) {
         auto* button = window->findChild<QPushButton*>(name);
@@ -28,13 +28,8 @@ class MainWindowButtonsTest : public QObject {
     }
 
 private slots:
-    void init() {
-        ResetCalcState();
-        window = std::make_unique<TfrmMain>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void cleanup() { window.reset(); }
+    void init() { QVERIFY(window.Open(WindowUnderTest::Shown::Exposed)); }
+    void cleanup() { window.Close(); }
 
     void operationButtons_data() {
         QTest::addColumn<QString>("button");
@@ -80,9 +75,9 @@ private slots:
         Click(button);
         QCOMPARE(Stack(CalcState.Reg), after);
         // The stack view shows the registers the button left.
-        QCOMPARE(window->edt_stack3->text(),
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_stack3"))->text(),
                  QString::fromStdString(FormatDecGrouped(CalcState.T())));
-        QCOMPARE(window->edt_stack1->text(),
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_stack1"))->text(),
                  QString::fromStdString(FormatDecGrouped(CalcState.Y())));
     }
 
@@ -119,7 +114,8 @@ private slots:
         Click(QStringLiteral("btn_to_oct"));
         Click(QStringLiteral("btn_oct_del"));
         QCOMPARE(CalcState.X(), 0x123U / 10 / 8);
-        QCOMPARE(window->edt_stack0->text(), QString::number(0x123 / 10 / 8));
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_stack0"))->text(),
+                 QString::number(0x123 / 10 / 8));
     }
 
     void digitsAfterAnOperationLiftTheStack() {
@@ -130,7 +126,8 @@ private slots:
         Click(QStringLiteral("btn_dec2"));
         QCOMPARE(CalcState.X(), 2U);
         QCOMPARE(CalcState.Y(), 9U);
-        QCOMPARE(window->edt_stack1->text(), QStringLiteral("9"));
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_stack1"))->text(),
+                 QStringLiteral("9"));
     }
 };
 

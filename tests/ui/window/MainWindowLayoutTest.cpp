@@ -1,8 +1,9 @@
 // The window's static definition: places, parents, stacking, captions, hints, fonts and
 // menus of the controls, and that no text is cut off.
 #include "EditTextRoom.h"
+#include "WidestTexts.h"
+#include "WindowUnderTest.h"
 #include "look/WindowFonts.h"
-#include "window/TfrmMain.h"
 
 #include "CalcState.h"
 #include "Formatting.h"
@@ -99,22 +100,15 @@ const int BitCellLefts[32] = {10,  25,  40,  55,  74,  89,  104, 119, 138, 153, 
 class MainWindowLayoutTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TfrmMain> window;
+    WindowUnderTest window;
 
     template <typename T = QWidget> T* Control(const char* name) const {
-        auto* control = window->findChild<T*>(QString::fromLatin1(name));
-        if (control == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return control;
+        return window.Control<T>(QString::fromLatin1(name));
     }
 
 private slots:
-    void init() {
-        ResetCalcState();
-        window = std::make_unique<TfrmMain>();
-    }
-    void cleanup() { window.reset(); }
+    void init() { window.Open(WindowUnderTest::Shown::No); }
+    void cleanup() { window.Close(); }
 
     void windowFrame() {
         QCOMPARE(window->objectName(), QStringLiteral("frmMain"));
@@ -373,40 +367,11 @@ private slots:
         }
     }
 
-    void widestTextsFitTheirEdits_data() {
-        QTest::addColumn<QString>("edit");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("ip line") << "edt_bin"
-                                 << "IP Address: < 000 . 000 . 000 . 000 >";
-        QTest::newRow("bits") << "edt_bin"
-                              << "1111 1111 1111 1111 1111 1111 1111 1111";
-        QTest::newRow("hex") << "edt_hex"
-                             << "FFFF FFFF";
-        QTest::newRow("octal") << "edt_oct"
-                               << "37 777 777 777";
-        QTest::newRow("signed") << "edt_dec"
-                                << "-2,147,483,648";
-        QTest::newRow("unsigned") << "edt_dec"
-                                  << "4,294,967,295";
-        QTest::newRow("stack") << "edt_stack0"
-                               << "-4,294,967,295";
-        QTest::newRow("stack hex") << "edt_stack3"
-                                   << "FFFF FFFF";
-        QTest::newRow("char") << "edt_ch0"
-                              << "W";
-    }
+    void widestTextsFitTheirEdits_data() { AddWidestTextRows(); }
     void widestTextsFitTheirEdits() {
         QFETCH(QString, edit);
         QFETCH(QString, text);
-        const auto* control = Control<QLineEdit>(qPrintable(edit));
-        const QFontMetrics metrics(control->font());
-        const QRect room = EditTextRoom(control);
-        // QLineEdit keeps one more pixel for the cursor.
-        QVERIFY2(metrics.horizontalAdvance(text) + 1 <= room.width(),
-                 qPrintable(QStringLiteral("%1 px in %2 px")
-                                .arg(metrics.horizontalAdvance(text))
-                                .arg(room.width())));
-        QVERIFY(metrics.height() <= room.height() + 2);
+        CheckWidestTextFits(Control<QLineEdit>(qPrintable(edit)), text);
     }
 
     void everyRulerFitsItsLabel() {

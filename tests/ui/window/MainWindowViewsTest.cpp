@@ -1,7 +1,7 @@
 // The views of X and of the stack, the keyboard base, the panel switches, the bit
 // numbering, the check boxes, focus, menus, hints and the error box, driven through the
 // window's own controls.
-#include "window/TfrmMain.h"
+#include "WindowUnderTest.h"
 
 #include "CalcState.h"
 #include "Formatting.h"
@@ -38,14 +38,10 @@ QColor BackgroundOf(const QLineEdit* edit) {
 class MainWindowViewsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TfrmMain> window;
+    WindowUnderTest window;
 
     template <typename T = QWidget> T* Control(const QString& name) const {
-        auto* control = window->findChild<T*>(name);
-        if (control == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return control;
+        return window.Control<T>(name);
     }
     ShapeCell* Cell(const QString& name) const { return Control<ShapeCell>(name); }
 
@@ -79,44 +75,50 @@ class MainWindowViewsTest : public QObject {
     }
 
 private slots:
-    void init() {
-        ResetCalcState();
-        window = std::make_unique<TfrmMain>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void cleanup() { window.reset(); }
+    void init() { QVERIFY(window.Open(WindowUnderTest::Shown::Exposed)); }
+    void cleanup() { window.Close(); }
 
     void windowWithoutSettingsShowsTheDefaults() {
         QCOMPARE(CalcState.KeyboardBase, BaseDec);
         QVERIFY(CalcState.Signed);
         QVERIFY(!CalcState.HexView);
         QCOMPARE(HighlightedEdits(), QStringList{"edt_dec"});
-        QCOMPARE(window->grp_dec->title(), QStringLiteral("Decimal *"));
-        QCOMPARE(window->grp_bitmap->title(), QStringLiteral("Binary"));
-        QCOMPARE(window->edt_bin->text(),
+        QCOMPARE(window.Control<QGroupBox>(QStringLiteral("grp_dec"))->title(),
+                 QStringLiteral("Decimal *"));
+        QCOMPARE(window.Control<QGroupBox>(QStringLiteral("grp_bitmap"))->title(),
+                 QStringLiteral("Binary"));
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_bin"))->text(),
                  QStringLiteral("0000 0000 0000 0000 0000 0000 0000 0000"));
-        QCOMPARE(window->edt_dec->text(), QStringLiteral("0"));
-        QCOMPARE(window->edt_stack3->text(), QStringLiteral("0"));
-        QCOMPARE(window->lbl_rule->text(), QString::fromStdString(RulerText(0)));
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_dec"))->text(), QStringLiteral("0"));
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_stack3"))->text(),
+                 QStringLiteral("0"));
+        QCOMPARE(window.Control<QLabel>(QStringLiteral("lbl_rule"))->text(),
+                 QString::fromStdString(RulerText(0)));
         QCOMPARE(Cell("shp1")->toolTip(), QStringLiteral("31 [2G]"));
         QCOMPARE(Cell("shp32")->toolTip(), QStringLiteral("0 [1]"));
-        QCOMPARE(window->btn_dec_sign->text(), QStringLiteral("+/-"));
-        QCOMPARE(BackgroundOf(window->edt_stack0), SkyBlue);
-        QCOMPARE(BackgroundOf(window->edt_stack1), SkyBlue);
-        QCOMPARE(BackgroundOf(window->edt_stack2), MoneyGreen);
-        QCOMPARE(BackgroundOf(window->edt_stack3), MoneyGreen);
-        QCOMPARE(window->edt_dec->alignment(), Qt::AlignRight | Qt::AlignVCenter);
-        QCOMPARE(window->edt_oct->alignment(), Qt::AlignRight | Qt::AlignVCenter);
-        QCOMPARE(window->edt_hex->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
-        QCOMPARE(window->edt_bin->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
-        QCOMPARE(window->edt_ch2->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
-        QCOMPARE(window->edt_stack2->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(window.Control<QPushButton>(QStringLiteral("btn_dec_sign"))->text(),
+                 QStringLiteral("+/-"));
+        QCOMPARE(BackgroundOf(window.Control<QLineEdit>(QStringLiteral("edt_stack0"))), SkyBlue);
+        QCOMPARE(BackgroundOf(window.Control<QLineEdit>(QStringLiteral("edt_stack1"))), SkyBlue);
+        QCOMPARE(BackgroundOf(window.Control<QLineEdit>(QStringLiteral("edt_stack2"))), MoneyGreen);
+        QCOMPARE(BackgroundOf(window.Control<QLineEdit>(QStringLiteral("edt_stack3"))), MoneyGreen);
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_dec"))->alignment(),
+                 Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_oct"))->alignment(),
+                 Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_hex"))->alignment(),
+                 Qt::AlignHCenter | Qt::AlignVCenter);
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_bin"))->alignment(),
+                 Qt::AlignHCenter | Qt::AlignVCenter);
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_ch2"))->alignment(),
+                 Qt::AlignHCenter | Qt::AlignVCenter);
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_stack2"))->alignment(),
+                 Qt::AlignRight | Qt::AlignVCenter);
         QCOMPARE(RegisteredViewHook(), static_cast<ViewHook*>(window.get()));
     }
 
     void destroyedWindowNoLongerReceivesNotifications() {
-        window.reset();
+        window.Close();
         QCOMPARE(RegisteredViewHook(), nullptr);
         SetX(5); // must not reach the destroyed window
     }
@@ -124,19 +126,23 @@ private slots:
     void digitButtonsFillEveryView() {
         TypeHex(QStringLiteral("41424344"));
         QCOMPARE(CalcState.X(), 0x41424344U);
-        QCOMPARE(window->edt_ch0->text(), QStringLiteral("A"));
-        QCOMPARE(window->edt_ch1->text(), QStringLiteral("B"));
-        QCOMPARE(window->edt_ch2->text(), QStringLiteral("C"));
-        QCOMPARE(window->edt_ch3->text(), QStringLiteral("D"));
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_ch0"))->text(), QStringLiteral("A"));
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_ch1"))->text(), QStringLiteral("B"));
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_ch2"))->text(), QStringLiteral("C"));
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_ch3"))->text(), QStringLiteral("D"));
         QCOMPARE(Cell("shp1")->BrushColor(), QColor(Qt::white));
         QCOMPARE(Cell("shp2")->BrushColor(), QColor(Qt::black));
         QCOMPARE(Cell("shp32")->BrushColor(), QColor(Qt::white));
-        QCOMPARE(window->edt_hex->text(), QStringLiteral("4142 4344"));
-        QCOMPARE(window->edt_dec->text(), QString::fromStdString(FormatDecGrouped(0x41424344U)));
-        QCOMPARE(window->edt_oct->text(), QString::fromStdString(FormatOctalGrouped(0x41424344U)));
-        QCOMPARE(window->edt_bin->text(),
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_hex"))->text(),
+                 QStringLiteral("4142 4344"));
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_dec"))->text(),
+                 QString::fromStdString(FormatDecGrouped(0x41424344U)));
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_oct"))->text(),
+                 QString::fromStdString(FormatOctalGrouped(0x41424344U)));
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_bin"))->text(),
                  QStringLiteral("0100 0001 0100 0010 0100 0011 0100 0100"));
-        QCOMPARE(window->edt_stack0->text(), window->edt_dec->text());
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_stack0"))->text(),
+                 window.Control<QLineEdit>(QStringLiteral("edt_dec"))->text());
     }
 
     void permissionCellsShowTheLowNineBits() {
@@ -210,11 +216,13 @@ private slots:
 
     void octalPanelByDoubleClick() {
         Click(QStringLiteral("btn_to_oct"));
-        DoubleClick(window->grp_oct, QPoint(3, window->grp_oct->height() - 4));
+        DoubleClick(window.Control<QGroupBox>(QStringLiteral("grp_oct")),
+                    QPoint(3, window.Control<QGroupBox>(QStringLiteral("grp_oct"))->height() - 4));
         QCOMPARE(CalcState.KeyboardBase, BaseOct);
-        DoubleClick(window->edt_oct);
+        DoubleClick(window.Control<QLineEdit>(QStringLiteral("edt_oct")));
         QCOMPARE(HighlightedEdits(), QStringList{"edt_oct"});
-        QCOMPARE(window->grp_oct->title(), QStringLiteral("Octal *"));
+        QCOMPARE(window.Control<QGroupBox>(QStringLiteral("grp_oct"))->title(),
+                 QStringLiteral("Octal *"));
     }
 
     void panelsCellsAndLabelsIgnoreDoubleClicks() {
@@ -229,89 +237,112 @@ private slots:
         window->SelectKeyboardBase(3);
         QCOMPARE(CalcState.KeyboardBase, BaseDec);
         QCOMPARE(HighlightedEdits(), QStringList{"edt_dec"});
-        QCOMPARE(window->grp_hex->title(), QStringLiteral("Hexadecimal"));
+        QCOMPARE(window.Control<QGroupBox>(QStringLiteral("grp_hex"))->title(),
+                 QStringLiteral("Hexadecimal"));
     }
 
     void ipViewAndKeyboardBase() {
         window->SelectKeyboardBase(BaseIp);
-        QCOMPARE(window->btn_to_ip->text(), QStringLiteral("Bin"));
-        QCOMPARE(window->edt_bin->text(), QStringLiteral("IP Address: < 000 . 000 . 000 . 000 >"));
-        QCOMPARE(window->grp_bitmap->title(), QStringLiteral("IP Address *"));
+        QCOMPARE(window.Control<QPushButton>(QStringLiteral("btn_to_ip"))->text(),
+                 QStringLiteral("Bin"));
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_bin"))->text(),
+                 QStringLiteral("IP Address: < 000 . 000 . 000 . 000 >"));
+        QCOMPARE(window.Control<QGroupBox>(QStringLiteral("grp_bitmap"))->title(),
+                 QStringLiteral("IP Address *"));
 
         window->SelectKeyboardBase(BaseChar); // the IP view stays
         QVERIFY(!window->IsBinaryView());
-        QCOMPARE(window->grp_bitmap->title(), QStringLiteral("ASCII Char *"));
+        QCOMPARE(window.Control<QGroupBox>(QStringLiteral("grp_bitmap"))->title(),
+                 QStringLiteral("ASCII Char *"));
 
         window->SelectKeyboardBase(BaseBin);
         QVERIFY(window->IsBinaryView());
-        QCOMPARE(window->btn_to_ip->text(), QStringLiteral("IP"));
-        QCOMPARE(window->btn_to_ip->toolTip(), QStringLiteral("Switch to IP"));
-        QCOMPARE(window->edt_bin->text().count(QLatin1Char('0')), 32);
-        QCOMPARE(window->grp_bitmap->title(), QStringLiteral("Binary *"));
+        QCOMPARE(window.Control<QPushButton>(QStringLiteral("btn_to_ip"))->text(),
+                 QStringLiteral("IP"));
+        QCOMPARE(window.Control<QPushButton>(QStringLiteral("btn_to_ip"))->toolTip(),
+                 QStringLiteral("Switch to IP"));
+        QCOMPARE(
+            window.Control<QLineEdit>(QStringLiteral("edt_bin"))->text().count(QLatin1Char('0')),
+            32);
+        QCOMPARE(window.Control<QGroupBox>(QStringLiteral("grp_bitmap"))->title(),
+                 QStringLiteral("Binary *"));
     }
 
     void doubleClickOnTheBinaryEditFollowsItsView() {
         Click(QStringLiteral("btn_to_ip"));
-        DoubleClick(window->edt_bin);
+        DoubleClick(window.Control<QLineEdit>(QStringLiteral("edt_bin")));
         QCOMPARE(CalcState.KeyboardBase, BaseIp);
         Click(QStringLiteral("btn_to_ip"));
         QCOMPARE(CalcState.KeyboardBase, BaseBin); // the base follows the view
-        DoubleClick(window->edt_bin);
+        DoubleClick(window.Control<QLineEdit>(QStringLiteral("edt_bin")));
         QCOMPARE(CalcState.KeyboardBase, BaseBin);
-        QCOMPARE(window->grp_bitmap->title(), QStringLiteral("Binary *"));
+        QCOMPARE(window.Control<QGroupBox>(QStringLiteral("grp_bitmap"))->title(),
+                 QStringLiteral("Binary *"));
     }
 
     void ipButtonWithCharacterBaseKeepsItsCaption() {
         TypeHex(QStringLiteral("C0A80001"));
         window->SelectKeyboardBase(BaseChar);
         Click(QStringLiteral("btn_to_ip"));
-        QCOMPARE(window->edt_bin->text(), QStringLiteral("IP Address: < 192 . 168 . 000 . 001 >"));
-        QCOMPARE(window->btn_to_ip->toolTip(), QStringLiteral("Switch to Binary"));
-        QCOMPARE(window->grp_bitmap->title(), QStringLiteral("ASCII Char *"));
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_bin"))->text(),
+                 QStringLiteral("IP Address: < 192 . 168 . 000 . 001 >"));
+        QCOMPARE(window.Control<QPushButton>(QStringLiteral("btn_to_ip"))->toolTip(),
+                 QStringLiteral("Switch to Binary"));
+        QCOMPARE(window.Control<QGroupBox>(QStringLiteral("grp_bitmap"))->title(),
+                 QStringLiteral("ASCII Char *"));
         QCOMPARE(CalcState.KeyboardBase, BaseChar);
         Click(QStringLiteral("btn_to_ip"));
         QVERIFY(window->IsBinaryView());
-        QCOMPARE(window->grp_bitmap->title(), QStringLiteral("ASCII Char *"));
+        QCOMPARE(window.Control<QGroupBox>(QStringLiteral("grp_bitmap"))->title(),
+                 QStringLiteral("ASCII Char *"));
     }
 
     void ipButtonWithDecimalBaseRenamesTheGroup() {
         Click(QStringLiteral("btn_to_ip"));
-        QCOMPARE(window->grp_bitmap->title(), QStringLiteral("IP Address"));
+        QCOMPARE(window.Control<QGroupBox>(QStringLiteral("grp_bitmap"))->title(),
+                 QStringLiteral("IP Address"));
         QCOMPARE(CalcState.KeyboardBase, BaseDec);
         Click(QStringLiteral("btn_to_ip"));
-        QCOMPARE(window->grp_bitmap->title(), QStringLiteral("Binary"));
+        QCOMPARE(window.Control<QGroupBox>(QStringLiteral("grp_bitmap"))->title(),
+                 QStringLiteral("Binary"));
     }
 
     void octalButtonCarriesTheHexBase() {
         window->SelectKeyboardBase(BaseHex);
         Click(QStringLiteral("btn_to_oct"));
-        QVERIFY(window->grp_hex->isHidden());
-        QVERIFY(window->grp_oct->isVisible());
-        QCOMPARE(window->btn_to_oct->text(), QStringLiteral("Hex"));
-        QCOMPARE(window->btn_to_oct->toolTip(), QStringLiteral("Switch to Hexadecimal"));
+        QVERIFY(window.Control<QGroupBox>(QStringLiteral("grp_hex"))->isHidden());
+        QVERIFY(window.Control<QGroupBox>(QStringLiteral("grp_oct"))->isVisible());
+        QCOMPARE(window.Control<QPushButton>(QStringLiteral("btn_to_oct"))->text(),
+                 QStringLiteral("Hex"));
+        QCOMPARE(window.Control<QPushButton>(QStringLiteral("btn_to_oct"))->toolTip(),
+                 QStringLiteral("Switch to Hexadecimal"));
         QCOMPARE(CalcState.KeyboardBase, BaseOct);
-        QCOMPARE(window->grp_oct->title(), QStringLiteral("Octal *"));
-        QVERIFY(window->btn_to_oct->isVisible());
+        QCOMPARE(window.Control<QGroupBox>(QStringLiteral("grp_oct"))->title(),
+                 QStringLiteral("Octal *"));
+        QVERIFY(window.Control<QPushButton>(QStringLiteral("btn_to_oct"))->isVisible());
 
         Click(QStringLiteral("btn_to_oct"));
-        QVERIFY(window->grp_hex->isVisible());
-        QVERIFY(window->grp_oct->isHidden());
+        QVERIFY(window.Control<QGroupBox>(QStringLiteral("grp_hex"))->isVisible());
+        QVERIFY(window.Control<QGroupBox>(QStringLiteral("grp_oct"))->isHidden());
         QCOMPARE(CalcState.KeyboardBase, BaseHex);
-        QCOMPARE(window->grp_hex->title(), QStringLiteral("Hexadecimal *"));
+        QCOMPARE(window.Control<QGroupBox>(QStringLiteral("grp_hex"))->title(),
+                 QStringLiteral("Hexadecimal *"));
     }
 
     void octalButtonWithDecimalBaseOnlySwitchesPanels() {
         Click(QStringLiteral("btn_to_oct"));
         QVERIFY(!window->IsHexPanel());
         QCOMPARE(CalcState.KeyboardBase, BaseDec);
-        QCOMPARE(window->grp_oct->title(), QStringLiteral("Octal"));
+        QCOMPARE(window.Control<QGroupBox>(QStringLiteral("grp_oct"))->title(),
+                 QStringLiteral("Octal"));
         QCOMPARE(HighlightedEdits(), QStringList{"edt_dec"});
     }
 
     void bitNumberingMenu() {
         window->findChild<QAction*>(QStringLiteral("mni_lb_0_15"))->trigger();
         QCOMPARE(CalcState.BitNumScheme, 3);
-        QCOMPARE(window->lbl_rule->text(), QString::fromStdString(RulerText(3)));
+        QCOMPARE(window.Control<QLabel>(QStringLiteral("lbl_rule"))->text(),
+                 QString::fromStdString(RulerText(3)));
         QCOMPARE(Cell("shp17")->toolTip(), QStringLiteral("0 [32K]"));
         window->findChild<QAction*>(QStringLiteral("mni_lb_63_32"))->trigger();
         QCOMPARE(Cell("shp1")->toolTip(), QStringLiteral("63 [2G]"));
@@ -320,7 +351,8 @@ private slots:
 
         window->SetBitNumScheme(9);
         QCOMPARE(CalcState.BitNumScheme, 0);
-        QCOMPARE(window->lbl_rule->text(), QString::fromStdString(RulerText(0)));
+        QCOMPARE(window.Control<QLabel>(QStringLiteral("lbl_rule"))->text(),
+                 QString::fromStdString(RulerText(0)));
         window->SetBitNumScheme(-2);
         QCOMPARE(CalcState.BitNumScheme, 0);
     }
@@ -329,33 +361,46 @@ private slots:
         Click(QStringLiteral("btn_dec1"));
         Click(QStringLiteral("btn_dec_sign"));
         Click(QStringLiteral("btn_enter"));
-        QCOMPARE(window->edt_dec->text(), QStringLiteral("-1"));
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_dec"))->text(),
+                 QStringLiteral("-1"));
         Click(QStringLiteral("chk_signed"));
         QVERIFY(!CalcState.Signed);
-        QCOMPARE(window->edt_dec->text(), QString::fromStdString(FormatDecGrouped(0xFFFFFFFFU)));
-        QCOMPARE(window->edt_stack1->text(), window->edt_dec->text());
-        QCOMPARE(window->btn_dec_sign->text(), QStringLiteral("2's"));
-        QCOMPARE(window->btn_dec_sign->toolTip(), QStringLiteral("2's Complement"));
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_dec"))->text(),
+                 QString::fromStdString(FormatDecGrouped(0xFFFFFFFFU)));
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_stack1"))->text(),
+                 window.Control<QLineEdit>(QStringLiteral("edt_dec"))->text());
+        QCOMPARE(window.Control<QPushButton>(QStringLiteral("btn_dec_sign"))->text(),
+                 QStringLiteral("2's"));
+        QCOMPARE(window.Control<QPushButton>(QStringLiteral("btn_dec_sign"))->toolTip(),
+                 QStringLiteral("2's Complement"));
         Click(QStringLiteral("chk_signed"));
         QVERIFY(CalcState.Signed);
-        QCOMPARE(window->edt_stack1->text(), QStringLiteral("-1"));
-        QCOMPARE(window->btn_dec_sign->text(), QStringLiteral("+/-"));
-        QVERIFY(window->btn_dec_sign->toolTip().isEmpty());
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_stack1"))->text(),
+                 QStringLiteral("-1"));
+        QCOMPARE(window.Control<QPushButton>(QStringLiteral("btn_dec_sign"))->text(),
+                 QStringLiteral("+/-"));
+        QVERIFY(window.Control<QPushButton>(QStringLiteral("btn_dec_sign"))->toolTip().isEmpty());
     }
 
     void hexViewBox() {
         TypeHex(QStringLiteral("ABCDEF12"));
         Click(QStringLiteral("chk_hex"));
         QVERIFY(CalcState.HexView);
-        QCOMPARE(window->edt_stack0->text(), QStringLiteral("ABCD EF12"));
-        QCOMPARE(window->edt_stack3->text(), QStringLiteral("0000 0000"));
-        for (QLineEdit* edit :
-             {window->edt_stack0, window->edt_stack1, window->edt_stack2, window->edt_stack3}) {
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_stack0"))->text(),
+                 QStringLiteral("ABCD EF12"));
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_stack3"))->text(),
+                 QStringLiteral("0000 0000"));
+        for (QLineEdit* edit : {window.Control<QLineEdit>(QStringLiteral("edt_stack0")),
+                                window.Control<QLineEdit>(QStringLiteral("edt_stack1")),
+                                window.Control<QLineEdit>(QStringLiteral("edt_stack2")),
+                                window.Control<QLineEdit>(QStringLiteral("edt_stack3"))}) {
             QCOMPARE(edit->alignment(), Qt::AlignHCenter | Qt::AlignVCenter);
         }
         Click(QStringLiteral("chk_hex"));
-        QCOMPARE(window->edt_stack0->text(), QString::fromStdString(FormatDecGrouped(0xABCDEF12U)));
-        QCOMPARE(window->edt_stack0->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_stack0"))->text(),
+                 QString::fromStdString(FormatDecGrouped(0xABCDEF12U)));
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_stack0"))->alignment(),
+                 Qt::AlignRight | Qt::AlignVCenter);
     }
 
     void stayOnTopKeepsTheWindowAndItsControls() {
@@ -366,8 +411,8 @@ private slots:
         QVERIFY(window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(window->isVisible());
         QCOMPARE(window->winId(), before);
-        QCOMPARE(window->edt_dec->text(), QStringLiteral("7"));
-        window->aplctnvntsActivate();
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_dec"))->text(), QStringLiteral("7"));
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
         QVERIFY(window->isVisible());
         Click(QStringLiteral("chk_top"));
         QVERIFY(!window->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
@@ -376,14 +421,17 @@ private slots:
 
     void focusStaysOnTheNullEdit() {
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QCOMPARE(QApplication::focusWidget(), window->edt_null);
+        QCOMPARE(QApplication::focusWidget(),
+                 window.Control<QLineEdit>(QStringLiteral("edt_null")));
         for (const char* name :
              {"btn_add", "edt_dec", "edt_stack2", "chk_hex", "btn_to_oct", "shp3"}) {
             Click(QString::fromLatin1(name));
-            QCOMPARE(QApplication::focusWidget(), window->edt_null);
+            QCOMPARE(QApplication::focusWidget(),
+                     window.Control<QLineEdit>(QStringLiteral("edt_null")));
         }
-        QTest::keyClick(window->edt_null, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), window->edt_null);
+        QTest::keyClick(window.Control<QLineEdit>(QStringLiteral("edt_null")), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(),
+                 window.Control<QLineEdit>(QStringLiteral("edt_null")));
         int focusable = 0;
         for (const QWidget* child : window->findChildren<QWidget*>()) {
             focusable += child->focusPolicy() != Qt::NoFocus ? 1 : 0;
@@ -392,15 +440,21 @@ private slots:
     }
 
     void valueEditsPopUpTheirMenusAndStackEditsNone() {
-        QTest::mouseClick(window->edt_stack1, Qt::RightButton);
+        QTest::mouseClick(window.Control<QLineEdit>(QStringLiteral("edt_stack1")), Qt::RightButton);
         QContextMenuEvent stackRequest(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
-        QApplication::sendEvent(window->edt_stack1, &stackRequest);
+        QApplication::sendEvent(window.Control<QLineEdit>(QStringLiteral("edt_stack1")),
+                                &stackRequest);
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
 
-        const std::pair<QLineEdit*, QMenu*> attached[] = {{window->edt_hex, window->pm_hex},
-                                                          {window->edt_dec, window->pm_dec},
-                                                          {window->edt_bin, window->pm_bin},
-                                                          {window->edt_ch3, window->pm_ascii}};
+        const std::pair<QLineEdit*, QMenu*> attached[] = {
+            {window.Control<QLineEdit>(QStringLiteral("edt_hex")),
+             window.Control<QMenu>(QStringLiteral("pm_hex"))},
+            {window.Control<QLineEdit>(QStringLiteral("edt_dec")),
+             window.Control<QMenu>(QStringLiteral("pm_dec"))},
+            {window.Control<QLineEdit>(QStringLiteral("edt_bin")),
+             window.Control<QMenu>(QStringLiteral("pm_bin"))},
+            {window.Control<QLineEdit>(QStringLiteral("edt_ch3")),
+             window.Control<QMenu>(QStringLiteral("pm_ascii"))}};
         for (const auto& [edit, menu] : attached) {
             QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
             QApplication::sendEvent(edit, &request);
@@ -408,9 +462,10 @@ private slots:
             menu->close();
         }
         QContextMenuEvent rulerRequest(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
-        QApplication::sendEvent(window->lbl_rule, &rulerRequest);
-        QCOMPARE(QApplication::activePopupWidget(), window->pm_label);
-        window->pm_label->close();
+        QApplication::sendEvent(window.Control<QLabel>(QStringLiteral("lbl_rule")), &rulerRequest);
+        QCOMPARE(QApplication::activePopupWidget(),
+                 window.Control<QMenu>(QStringLiteral("pm_label")));
+        window.Control<QMenu>(QStringLiteral("pm_label"))->close();
     }
 
     void bitCellsShortenTheHintPause() {
@@ -460,14 +515,15 @@ private slots:
     }
 
     void thousandsSeparatorFollowsTheLocale() {
-        window.reset();
+        window.Close();
         const QLocale previous;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        window = std::make_unique<TfrmMain>();
+        window.Open(WindowUnderTest::Shown::No);
         QLocale::setDefault(previous);
         QCOMPARE(ThousandsSeparator(), std::string("."));
         SetX(1234567);
-        QCOMPARE(window->edt_dec->text(), QStringLiteral("1.234.567"));
+        QCOMPARE(window.Control<QLineEdit>(QStringLiteral("edt_dec"))->text(),
+                 QStringLiteral("1.234.567"));
         SetThousandsSeparator(",");
     }
 };

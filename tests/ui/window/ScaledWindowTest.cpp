@@ -4,10 +4,11 @@
 // screen. CTest runs this at several scales and font settings (see CMakeLists.txt);
 // TARNWICK_TEST_FONTS=fallback leaves the look-alike faces out.
 #include "EditTextRoom.h"
+#include "WidestTexts.h"
+#include "WindowUnderTest.h"
 #include "look/WindowFonts.h"
 #include "widgets/CellLabel.h"
 #include "widgets/ShapeCell.h"
-#include "window/TfrmMain.h"
 
 #include "CalcState.h"
 #include "Formatting.h"
@@ -81,14 +82,10 @@ QList<int> RunsOf(QRgb colour, const QList<QRgb>& line) {
 class ScaledWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TfrmMain> window;
+    WindowUnderTest window;
 
     template <typename T = QWidget> T* Control(const char* name) const {
-        auto* control = window->findChild<T*>(QString::fromLatin1(name));
-        if (control == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return control;
+        return window.Control<T>(QString::fromLatin1(name));
     }
 
     qreal Ratio() const { return window->devicePixelRatioF(); }
@@ -154,13 +151,8 @@ private slots:
               fallback ? "fallback" : "look-alike");
     }
 
-    void init() {
-        ResetCalcState();
-        window = std::make_unique<TfrmMain>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void cleanup() { window.reset(); }
+    void init() { QVERIFY(window.Open(WindowUnderTest::Shown::Exposed)); }
+    void cleanup() { window.Close(); }
 
     void valueEditsAreDrawnInASharpFaceOfTheDesignedHeight() {
         const QFontInfo face(Control("edt_hex")->font());
@@ -178,38 +170,11 @@ private slots:
                  qPrintable(QStringLiteral("%1 device pixels").arg(height)));
     }
 
-    void widestTextsFitTheirEdits_data() {
-        QTest::addColumn<QString>("edit");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("ip line") << "edt_bin"
-                                 << "IP Address: < 000 . 000 . 000 . 000 >";
-        QTest::newRow("bits") << "edt_bin"
-                              << "1111 1111 1111 1111 1111 1111 1111 1111";
-        QTest::newRow("hex") << "edt_hex"
-                             << "FFFF FFFF";
-        QTest::newRow("octal") << "edt_oct"
-                               << "37 777 777 777";
-        QTest::newRow("octal sign bit") << "edt_oct"
-                                        << "20 000 000 000";
-        QTest::newRow("signed") << "edt_dec"
-                                << "-2,147,483,648";
-        QTest::newRow("stack") << "edt_stack0"
-                               << "-4,294,967,295";
-        QTest::newRow("char") << "edt_ch0"
-                              << "W";
-    }
+    void widestTextsFitTheirEdits_data() { AddWidestTextRows(); }
     void widestTextsFitTheirEdits() {
         QFETCH(QString, edit);
         QFETCH(QString, text);
-        const auto* control = Control<QLineEdit>(qPrintable(edit));
-        const QFontMetricsF metrics(control->font());
-        const QRect room = EditTextRoom(control);
-        // QLineEdit keeps one more pixel for the cursor.
-        QVERIFY2(metrics.horizontalAdvance(text) + 1 <= room.width(),
-                 qPrintable(QStringLiteral("%1 px in %2 px")
-                                .arg(metrics.horizontalAdvance(text))
-                                .arg(room.width())));
-        QVERIFY(metrics.height() <= room.height() + 2);
+        CheckWidestTextFits(Control<QLineEdit>(qPrintable(edit)), text);
     }
 
     // Reads the ruler as drawn: the centre of each of its 16 numbers must lie over the
@@ -232,7 +197,7 @@ private slots:
     // "User", "Group" and "Other" each over its triad of permission cells, and every
     // "r", "w" and "x" over its cell.
     void permissionCaptionsSitOverTheirCells() {
-        window->btn_to_octClick();
+        window.Control<QPushButton>(QStringLiteral("btn_to_oct"))->click();
         const QList<qreal> words = InkCentres(Control<QLabel>("Label2"), 3);
         QCOMPARE(words.size(), 3);
         const QList<qreal> letters = InkCentres(Control<QLabel>("Label1"), 9);
@@ -247,7 +212,7 @@ private slots:
     }
 
     void buttonCaptionsFit() {
-        window->chk_signed->click(); // "2's" on the sign key
+        window.Control<QCheckBox>(QStringLiteral("chk_signed"))->click(); // "2's" on the sign key
         for (const QPushButton* button : window->findChildren<QPushButton*>()) {
             QVERIFY2(QFontMetricsF(button->font()).horizontalAdvance(button->text()) <=
                          button->width() - 2,
@@ -279,8 +244,11 @@ private slots:
             return label.translated(group->pos());
         };
         window->SelectKeyboardBase(BaseDec); // the longest caption, "Decimal *"
-        QVERIFY(!Control("chk_signed")->geometry().intersects(captionOf(window->grp_dec)));
-        QVERIFY(!Control("chk_hex")->geometry().intersects(captionOf(window->grp_rpn)));
+        QVERIFY(!Control("chk_signed")
+                     ->geometry()
+                     .intersects(captionOf(window.Control<QGroupBox>(QStringLiteral("grp_dec")))));
+        QVERIFY(!Control("chk_hex")->geometry().intersects(
+            captionOf(window.Control<QGroupBox>(QStringLiteral("grp_rpn")))));
         QVERIFY(!Control("chk_top")->geometry().intersects(Control("btn_to_ip")->geometry()));
     }
 

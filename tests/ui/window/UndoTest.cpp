@@ -1,6 +1,6 @@
 // Undo and redo on the shown window: the keys in every keyboard base, and one step for
 // each kind of action, whatever its source.
-#include "window/TfrmMain.h"
+#include "WindowUnderTest.h"
 
 #include "CalcState.h"
 #include "widgets/ShapeCell.h"
@@ -22,7 +22,7 @@ using Stack = std::array<Word, 4>; // X, Y, Z, T
 class UndoTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TfrmMain> window_;
+    WindowUnderTest window_;
 
     QWindow* Native() const { return window_->windowHandle(); }
 
@@ -32,19 +32,28 @@ class UndoTest : public QObject {
     void Type(const QByteArray& keys) {
         for (const char c : keys) {
             if (c == '\n') {
-                QTest::keyClick(window_->edt_null, Qt::Key_Return);
+                QTest::keyClick(window_.Control<QLineEdit>(QStringLiteral("edt_null")),
+                                Qt::Key_Return);
             } else if (c == '\x1b') {
-                QTest::keyClick(window_->edt_null, Qt::Key_Escape);
+                QTest::keyClick(window_.Control<QLineEdit>(QStringLiteral("edt_null")),
+                                Qt::Key_Escape);
             } else {
-                QTest::keyClick(window_->edt_null, c);
+                QTest::keyClick(window_.Control<QLineEdit>(QStringLiteral("edt_null")), c);
             }
         }
     }
 
-    void Undo() { QTest::keyClick(window_->edt_null, Qt::Key_Z, Qt::ControlModifier); }
-    void RedoY() { QTest::keyClick(window_->edt_null, Qt::Key_Y, Qt::ControlModifier); }
+    void Undo() {
+        QTest::keyClick(window_.Control<QLineEdit>(QStringLiteral("edt_null")), Qt::Key_Z,
+                        Qt::ControlModifier);
+    }
+    void RedoY() {
+        QTest::keyClick(window_.Control<QLineEdit>(QStringLiteral("edt_null")), Qt::Key_Y,
+                        Qt::ControlModifier);
+    }
     void RedoShiftZ() {
-        QTest::keyClick(window_->edt_null, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(window_.Control<QLineEdit>(QStringLiteral("edt_null")), Qt::Key_Z,
+                        Qt::ControlModifier | Qt::ShiftModifier);
     }
 
     void Click(const char* name) {
@@ -58,14 +67,9 @@ class UndoTest : public QObject {
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
 
-    void init() {
-        ResetCalcState();
-        window_ = std::make_unique<TfrmMain>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    }
+    void init() { QVERIFY(window_.Open(WindowUnderTest::Shown::Active)); }
 
-    void cleanup() { window_.reset(); }
+    void cleanup() { window_.Close(); }
 
     void keysUndoAndRedoInEveryKeyboardBase_data() {
         QTest::addColumn<int>("base");
@@ -139,8 +143,9 @@ private slots:
         QTest::keyClick(Native(), Qt::Key_R, Qt::ControlModifier);
         QTest::keyClick(Native(), Qt::Key_H, Qt::ControlModifier);
         Click("btn_to_ip");
-        const bool signedView = window_->chk_signed->isChecked();
-        const bool hexView = window_->chk_hex->isChecked();
+        const bool signedView =
+            window_.Control<QCheckBox>(QStringLiteral("chk_signed"))->isChecked();
+        const bool hexView = window_.Control<QCheckBox>(QStringLiteral("chk_hex"))->isChecked();
 
         const Stack expected[] = {
             {99, ~42u, 0, 0}, // the cell toggled by the assistive tool
@@ -154,16 +159,18 @@ private slots:
             Undo();
             QCOMPARE(Registers(), registers);
         }
-        QCOMPARE(window_->chk_signed->isChecked(), signedView);
-        QCOMPARE(window_->chk_hex->isChecked(), hexView);
+        QCOMPARE(window_.Control<QCheckBox>(QStringLiteral("chk_signed"))->isChecked(), signedView);
+        QCOMPARE(window_.Control<QCheckBox>(QStringLiteral("chk_hex"))->isChecked(), hexView);
         QCOMPARE(CalcState.KeyboardBase, BaseHex);
         QVERIFY(!window_->IsBinaryView());
 
         // What comes back is shown and read out like any other change of X.
         RedoY();
         RedoY();
-        QCOMPARE(window_->edt_dec->text(), QStringLiteral("42"));
-        QAccessibleInterface* input = QAccessible::queryAccessibleInterface(window_->edt_null);
+        QCOMPARE(window_.Control<QLineEdit>(QStringLiteral("edt_dec"))->text(),
+                 QStringLiteral("42"));
+        QAccessibleInterface* input = QAccessible::queryAccessibleInterface(
+            window_.Control<QLineEdit>(QStringLiteral("edt_null")));
         QTRY_COMPARE(input->text(QAccessible::Name), QStringLiteral("X hex 2A"));
         QTRY_VERIFY(input->textInterface()->text(0, -1).endsWith(QLatin1String("hex 2A")));
     }
