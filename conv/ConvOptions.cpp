@@ -1,5 +1,7 @@
 #include "ConvOptions.h"
 
+#include "AsciiText.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -12,19 +14,6 @@ constexpr std::array<std::string_view, 7> NotationSwitches{"-h", "-b",  "-o", "-
 bool IsNotationSwitch(std::string_view argument) {
     return std::find(NotationSwitches.begin(), NotationSwitches.end(), argument) !=
            NotationSwitches.end();
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view lowerPrefix) {
-    if (text.size() < lowerPrefix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < lowerPrefix.size(); ++i) {
-        const char c = text[i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lowerPrefix[i]) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // A negative number, decimal or float, is a value, not an option.

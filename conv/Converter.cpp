@@ -1,5 +1,6 @@
 #include "Converter.h"
 
+#include "AsciiText.h"
 #include "CommandLineValue.h"
 #include "ConvOptions.h"
 #include "Formatting.h"
@@ -20,22 +21,12 @@ const char* const ProgramName = "tarnwick-conv";
 constexpr std::size_t OutputBlockSize = 64 * 1024;
 
 bool IsBlankLine(std::string_view line) {
-    for (const char c : line) {
-        if (static_cast<unsigned char>(c) > 0x20) {
-            return false;
-        }
-    }
-    return true;
+    return TrimStart(line, IsControlOrSpace).empty();
 }
 
 // The first character after leading blanks and control characters is "-".
 bool BeginsWithMinus(std::string_view text) {
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) > 0x20) {
-            return c == '-';
-        }
-    }
-    return false;
+    return TrimStart(text, IsControlOrSpace).starts_with('-');
 }
 
 class ValuePrinter {

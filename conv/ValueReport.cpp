@@ -1,5 +1,6 @@
 #include "ValueReport.h"
 
+#include "AsciiText.h"
 #include "Formatting.h"
 #include "JsonText.h"
 
@@ -23,17 +24,6 @@ void ForEachReading(const NamedNotation& named, const ReportChoice& choice, Prin
     }
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
-    while (!text.empty() && isBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 void AppendNameColumn(std::string& out, std::string_view name) {
     out.append(name).append(name.size() < NameColumnWidth ? NameColumnWidth - name.size() : 1, ' ');
 }
@@ -52,7 +42,7 @@ Word PrintedValue(Word value, const ReportChoice& choice) {
 
 void AppendListing(std::string& out, std::string_view input, Word value, std::string_view readAs,
                    const ReportChoice& choice) {
-    out.append(Trimmed(input)).append(": read as ").append(readAs) += '\n';
+    out.append(Trim(input, IsControlOrSpace)).append(": read as ").append(readAs) += '\n';
     if (choice.Field) {
         AppendNameColumn(out, "field");
         out.append(FieldSummary(*choice.Field)) += '\n';
@@ -82,7 +72,7 @@ void AppendBare(std::string& out, Word value, const ReportChoice& choice) {
 void AppendJson(std::string& out, std::string_view input, Word value, std::string_view readAs,
                 const ReportChoice& choice) {
     out += "{\"input\":";
-    AppendJsonString(out, Trimmed(input));
+    AppendJsonString(out, Trim(input, IsControlOrSpace));
     out += ",\"read_as\":";
     AppendJsonString(out, readAs);
     out.append(",\"value\":").append(std::to_string(value));
@@ -171,7 +161,7 @@ void AppendValueReport(std::string& out, std::string_view input, Word value,
 
 void AppendJsonRefusal(std::string& out, std::string_view input, std::string_view reason) {
     out += "{\"input\":";
-    AppendJsonString(out, Trimmed(input));
+    AppendJsonString(out, Trim(input, IsControlOrSpace));
     out += ",\"error\":";
     AppendJsonString(out, reason);
     out += "}\n";

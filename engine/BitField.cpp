@@ -1,5 +1,6 @@
 #include "BitField.h"
 
+#include "AsciiText.h"
 #include "Formatting.h"
 
 #include <algorithm>
@@ -58,11 +59,7 @@ class FieldTextReader {
 public:
     explicit FieldTextReader(std::string_view text) : text_(text) {}
 
-    void SkipBlanks() {
-        while (!text_.empty() && static_cast<unsigned char>(text_.front()) <= 0x20) {
-            text_.remove_prefix(1);
-        }
-    }
+    void SkipBlanks() { text_ = TrimStart(text_, IsControlOrSpace); }
 
     bool Take(std::string_view token) {
         if (!text_.starts_with(token)) {

@@ -1,5 +1,6 @@
 #include "FloatInspection.h"
 
+#include "AsciiText.h"
 #include "FloatText.h"
 
 #include <cstdio>
@@ -11,23 +12,9 @@ constexpr Word FractionBits = 0x007FFFFFu;
 constexpr Word QuietBit = 0x00400000u;
 constexpr Word MaxRawExponent = 0xFFu;
 
-bool IsBlank(char c) {
-    return static_cast<unsigned char>(c) <= 0x20;
-}
-
-std::string_view WithoutBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 // The "f" of "1.5f", but not the last letter of "inf" or "-inf".
 bool EndsWithFloatSuffix(std::string_view text) {
-    if (text.empty() || (text.back() != 'f' && text.back() != 'F')) {
+    if (!EndsWithNoCase(text, "f")) {
         return false;
     }
     const std::string_view before = text.substr(0, text.size() - 1);
@@ -115,7 +102,7 @@ std::string FloatFieldsText(const FloatFields& fields) {
 
 FloatEntry ReadFloatEntry(std::string_view text) {
     FloatEntry entry;
-    text = WithoutBlanks(text);
+    text = Trim(text, IsControlOrSpace);
     if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') {
         text.remove_prefix(1);
     }

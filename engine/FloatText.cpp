@@ -1,5 +1,7 @@
 #include "FloatText.h"
 
+#include "AsciiText.h"
+
 #include <bit>
 #include <charconv>
 #include <cstdio>
@@ -14,22 +16,6 @@ constexpr Word QuietNanFraction = 0x00400000u;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
-    if (text.size() != lower.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (LowerAscii(text[i]) != lower[i]) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // The parts of a decimal float text; empty views where a part is missing.
@@ -102,7 +88,7 @@ long DecimalOrder(const DecimalParts& parts) {
 
 // "nan(0x...)" with 1 to 6 hexadecimal digits of a fraction that is not zero.
 bool ReadNanPayload(std::string_view text, Word& fraction) {
-    if (text.size() < 8 || text.size() > 13 || !EqualsIgnoringCase(text.substr(0, 6), "nan(0x") ||
+    if (text.size() < 8 || text.size() > 13 || !EqualsNoCase(text.substr(0, 6), "nan(0x") ||
         text.back() != ')') {
         return false;
     }
@@ -145,11 +131,11 @@ FloatReading ReadFloatText(std::string_view text) {
     const std::string_view body = negative ? text.substr(1) : text;
     const Word sign = negative ? SignBit : 0;
     Word fraction = 0;
-    if (EqualsIgnoringCase(body, "inf") || EqualsIgnoringCase(body, "infinity")) {
+    if (EqualsNoCase(body, "inf") || EqualsNoCase(body, "infinity")) {
         reading.Bits = sign | ExponentBits;
         return reading;
     }
-    if (EqualsIgnoringCase(body, "nan")) {
+    if (EqualsNoCase(body, "nan")) {
         reading.Bits = sign | ExponentBits | QuietNanFraction;
         return reading;
     }

@@ -1,5 +1,6 @@
 #include "Parsing.h"
 
+#include "AsciiText.h"
 #include "DigitEntry.h"
 
 #include <algorithm>
@@ -7,27 +8,10 @@
 
 namespace {
 
-// Only A..Z are lowered: bytes of 0x80 and above belong to no notation and stay as they are.
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool IsTrimmed(char c) {
-    return static_cast<unsigned char>(c) <= 0x20;
-}
-
 // The trimmed part of the text, as a view: parsers lower-case per character instead of
 // building a lowered copy, so a huge clipboard text is read once and never duplicated.
 std::string_view TrimmedView(std::string_view text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsTrimmed(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsTrimmed(text[end - 1])) {
-        --end;
-    }
-    return text.substr(begin, end - begin);
+    return Trim(text, IsControlOrSpace);
 }
 
 constexpr int NotADigit = -1;
@@ -69,25 +53,6 @@ bool IsPrintable(unsigned char c) {
     return c >= 0x20 && c <= 0x7E;
 }
 
-bool StartsWith(std::string_view prepared, std::string_view prefix) {
-    if (prepared.size() < prefix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (LowerAscii(prepared[i]) != prefix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool EndsWith(std::string_view prepared, std::string_view suffix) {
-    if (prepared.size() < suffix.size()) {
-        return false;
-    }
-    return StartsWith(prepared.substr(prepared.size() - suffix.size()), suffix);
-}
-
 std::optional<Notation> NotationOfSwitch(std::string_view switchText) {
     if (switchText == "-h") {
         return Notation{BaseHex, Signedness::Unchanged};
@@ -113,21 +78,21 @@ std::optional<Notation> NotationOfSwitch(std::string_view switchText) {
 // Prefixes and suffixes only, in a fixed order: the digits themselves are never looked at.
 Notation NotationOfValue(std::string_view valueText) {
     const std::string_view text = TrimmedView(valueText);
-    if (StartsWith(text, "0x") || StartsWith(text, "&h") || StartsWith(text, "$") ||
-        EndsWith(text, "h")) {
+    if (StartsWithNoCase(text, "0x") || StartsWithNoCase(text, "&h") ||
+        StartsWithNoCase(text, "$") || EndsWithNoCase(text, "h")) {
         return {BaseHex, Signedness::Unchanged};
     }
-    if (EndsWith(text, "b")) {
+    if (EndsWithNoCase(text, "b")) {
         return {BaseBin, Signedness::Unchanged};
     }
-    if (EndsWith(text, "u") || EndsWith(text, "ul")) {
+    if (EndsWithNoCase(text, "u") || EndsWithNoCase(text, "ul")) {
         return {BaseDec, Signedness::Unsigned};
     }
-    if (EndsWith(text, "d")) {
+    if (EndsWithNoCase(text, "d")) {
         return {BaseDec, Signedness::Signed};
     }
-    if (StartsWith(text, "&o") || EndsWith(text, "q") || EndsWith(text, "o") ||
-        StartsWith(text, "0")) {
+    if (StartsWithNoCase(text, "&o") || EndsWithNoCase(text, "q") || EndsWithNoCase(text, "o") ||
+        StartsWithNoCase(text, "0")) {
         return {BaseOct, Signedness::Unchanged};
     }
     if (HasIpDots(text)) {

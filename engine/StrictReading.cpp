@@ -1,5 +1,6 @@
 #include "StrictReading.h"
 
+#include "AsciiText.h"
 #include "DigitRun.h"
 #include "FloatText.h"
 
@@ -18,41 +19,6 @@ const char* const MinusNotTaken = "has a minus sign, which only decimal numbers 
 const char* const NegativeUnsigned = "is negative, but read unsigned";
 
 enum class DecimalRange { Either, Signed, Unsigned };
-
-bool IsTrimmed(char c) {
-    return static_cast<unsigned char>(c) <= 0x20;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsTrimmed(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsTrimmed(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view lowerPrefix) {
-    if (text.size() < lowerPrefix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < lowerPrefix.size(); ++i) {
-        if (LowerAscii(text[i]) != lowerPrefix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool EndsWithNoCase(std::string_view text, std::string_view lowerSuffix) {
-    return text.size() >= lowerSuffix.size() &&
-           StartsWithNoCase(text.substr(text.size() - lowerSuffix.size()), lowerSuffix);
-}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -344,7 +310,7 @@ StrictReading ReadBySwitch(std::string_view text, std::string_view body, bool ne
 } // namespace
 
 StrictReading ReadStrictValue(std::string_view input, const StrictRules& rules) {
-    const std::string_view text = Trimmed(input);
+    const std::string_view text = Trim(input, IsControlOrSpace);
     if (text.empty()) {
         return Refused("is empty");
     }
@@ -359,7 +325,7 @@ StrictReading ReadStrictValue(std::string_view input, const StrictRules& rules) 
 
 std::string QuotedForMessage(std::string_view text) {
     constexpr std::size_t Longest = 64;
-    text = Trimmed(text);
+    text = Trim(text, IsControlOrSpace);
     bool cut = false;
     if (text.size() > Longest) {
         std::size_t end = Longest;

@@ -5,17 +5,14 @@
 #include <QStyleOptionGroupBox>
 
 GroupAccessible::GroupAccessible(QGroupBox* group)
-    : QAccessibleWidget(group, QAccessible::Grouping) {}
+    : ReadOnlyTextAccessible(group, QAccessible::Grouping) {}
 
 QGroupBox* GroupAccessible::Group() const {
     return static_cast<QGroupBox*>(widget());
 }
 
-void* GroupAccessible::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::TextInterface) {
-        return static_cast<QAccessibleTextInterface*>(this);
-    }
-    return QAccessibleWidget::interface_cast(type);
+QString GroupAccessible::Text() const {
+    return Group()->title();
 }
 
 QString GroupAccessible::text(QAccessible::Text kind) const {
@@ -34,21 +31,6 @@ QRect GroupAccessible::CaptionRect() const {
     option.textAlignment = group->alignment();
     return group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
                                           group);
-}
-
-QString GroupAccessible::text(int startOffset, int endOffset) const {
-    const QString caption = Group()->title();
-    if (endOffset < 0 || endOffset > caption.size()) {
-        endOffset = static_cast<int>(caption.size());
-    }
-    if (startOffset < 0 || startOffset >= endOffset) {
-        return {};
-    }
-    return caption.mid(startOffset, endOffset - startOffset);
-}
-
-int GroupAccessible::characterCount() const {
-    return static_cast<int>(Group()->title().size());
 }
 
 // Each character's share of the caption's place on screen.
@@ -72,27 +54,4 @@ int GroupAccessible::offsetAtPoint(const QPoint& point) const {
         }
     }
     return -1;
-}
-
-// A caption is read, never edited or selected.
-void GroupAccessible::selection(int, int* startOffset, int* endOffset) const {
-    *startOffset = 0;
-    *endOffset = 0;
-}
-int GroupAccessible::selectionCount() const {
-    return 0;
-}
-void GroupAccessible::addSelection(int, int) {}
-void GroupAccessible::removeSelection(int) {}
-void GroupAccessible::setSelection(int, int, int) {}
-int GroupAccessible::cursorPosition() const {
-    return 0;
-}
-void GroupAccessible::setCursorPosition(int) {}
-void GroupAccessible::scrollToSubstring(int, int) {}
-
-QString GroupAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    *startOffset = 0;
-    *endOffset = offset < 0 ? 0 : characterCount();
-    return {};
 }

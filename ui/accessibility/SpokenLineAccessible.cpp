@@ -4,17 +4,13 @@
 
 #include <QWidget>
 
+// The line is a reading of X, not an editor: assistive tools may read it but not change
+// its selection or caret, which the base lets pass. The edit lies outside the window's
+// visible area, so no character has a place on screen either.
 SpokenLineAccessible::SpokenLineAccessible(QWidget* edit)
-    : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    : ReadOnlyTextAccessible(edit, QAccessible::EditableText) {}
 
-void* SpokenLineAccessible::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::TextInterface) {
-        return static_cast<QAccessibleTextInterface*>(this);
-    }
-    return QAccessibleWidget::interface_cast(type);
-}
-
-QString SpokenLineAccessible::Line() const {
+QString SpokenLineAccessible::Text() const {
     const SpokenLine* line = SpokenLine::Of(widget());
     return line != nullptr ? line->Text() : QString();
 }
@@ -57,44 +53,6 @@ int SpokenLineAccessible::selectionCount() const {
     return line != nullptr && line->IsSelected() && !line->Text().isEmpty() ? 1 : 0;
 }
 
-// The line is a reading of X, not an editor: assistive tools may read it but not change
-// its selection or caret.
-void SpokenLineAccessible::addSelection(int, int) {}
-void SpokenLineAccessible::removeSelection(int) {}
-void SpokenLineAccessible::setSelection(int, int, int) {}
-void SpokenLineAccessible::setCursorPosition(int) {}
-void SpokenLineAccessible::scrollToSubstring(int, int) {}
-
 int SpokenLineAccessible::cursorPosition() const {
     return characterCount();
-}
-
-QString SpokenLineAccessible::text(int startOffset, int endOffset) const {
-    const QString line = Line();
-    if (endOffset < 0 || endOffset > line.size()) {
-        endOffset = static_cast<int>(line.size());
-    }
-    if (startOffset < 0 || startOffset >= endOffset) {
-        return {};
-    }
-    return line.mid(startOffset, endOffset - startOffset);
-}
-
-int SpokenLineAccessible::characterCount() const {
-    return static_cast<int>(Line().size());
-}
-
-// The edit lies outside the window's visible area, so no character has a place on screen.
-QRect SpokenLineAccessible::characterRect(int) const {
-    return {};
-}
-
-int SpokenLineAccessible::offsetAtPoint(const QPoint&) const {
-    return -1;
-}
-
-QString SpokenLineAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    *startOffset = 0;
-    *endOffset = offset < 0 ? 0 : characterCount();
-    return {};
 }

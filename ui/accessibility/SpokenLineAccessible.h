@@ -3,33 +3,23 @@
 // focused text reads X.
 #pragma once
 
-#include <QAccessibleWidget>
+#include "accessibility/ReadOnlyTextAccessible.h"
 
 class SpokenLine;
 
-class SpokenLineAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class SpokenLineAccessible : public ReadOnlyTextAccessible {
 public:
     explicit SpokenLineAccessible(QWidget* edit);
 
-    void* interface_cast(QAccessible::InterfaceType type) override;
+    using ReadOnlyTextAccessible::text;
     QString text(QAccessible::Text kind) const override;
     QAccessible::State state() const override;
 
-    // QAccessibleTextInterface
+    // The whole line is selected while it is new; the caret stands at its end.
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
-    void removeSelection(int selectionIndex) override;
-    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
-    void setCursorPosition(int position) override;
-    QString text(int startOffset, int endOffset) const override;
-    int characterCount() const override;
-    QRect characterRect(int offset) const override;
-    int offsetAtPoint(const QPoint& point) const override;
-    void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
-private:
-    QString Line() const;
+protected:
+    QString Text() const override; // the line, or nothing before it is set up
 };

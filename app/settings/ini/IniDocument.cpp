@@ -1,6 +1,7 @@
 #include "settings/ini/IniDocument.h"
 
-#include <algorithm>
+#include "AsciiText.h"
+
 #include <cstddef>
 
 namespace {
@@ -10,29 +11,9 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r';
 }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return LowerAscii(x) == LowerAscii(y);
-           });
-}
-
 // The name of a "[Section]" line, or nothing for any other line.
 std::optional<std::string_view> SectionOf(std::string_view line) {
-    const std::string_view trimmed = Trim(line);
+    const std::string_view trimmed = Trim(line, IsBlank);
     if (trimmed.empty() || trimmed.front() != '[') {
         return std::nullopt;
     }
@@ -40,7 +21,7 @@ std::optional<std::string_view> SectionOf(std::string_view line) {
     if (close == std::string_view::npos) {
         return std::nullopt;
     }
-    return Trim(trimmed.substr(1, close - 1));
+    return Trim(trimmed.substr(1, close - 1), IsBlank);
 }
 
 struct KeyLine {
@@ -49,7 +30,7 @@ struct KeyLine {
 };
 
 std::optional<KeyLine> KeyLineOf(std::string_view line) {
-    const std::string_view trimmed = Trim(line);
+    const std::string_view trimmed = Trim(line, IsBlank);
     if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#' ||
         trimmed.front() == '[') {
         return std::nullopt;
@@ -58,11 +39,11 @@ std::optional<KeyLine> KeyLineOf(std::string_view line) {
     if (equals == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string_view key = Trim(trimmed.substr(0, equals));
+    const std::string_view key = Trim(trimmed.substr(0, equals), IsBlank);
     if (key.empty()) {
         return std::nullopt;
     }
-    std::string_view value = Trim(trimmed.substr(equals + 1));
+    std::string_view value = Trim(trimmed.substr(equals + 1), IsBlank);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
@@ -115,10 +96,10 @@ std::optional<std::string> IniDocument::Read(std::string_view section, std::stri
     bool inSection = false;
     for (const Line& line : lines_) {
         if (const auto name = SectionOf(line.text)) {
-            inSection = SameName(*name, section);
+            inSection = EqualsNoCase(*name, section);
         } else if (inSection) {
             const auto entry = KeyLineOf(line.text);
-            if (entry && SameName(entry->key, key)) {
+            if (entry && EqualsNoCase(entry->key, key)) {
                 return std::string(entry->value);
             }
         }
@@ -133,7 +114,7 @@ void IniDocument::Write(std::string_view section, std::string_view key, std::str
     std::optional<std::size_t> insertAfter; // last header or key line of the first match
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         if (const auto name = SectionOf(lines_[i].text)) {
-            inSection = SameName(*name, section);
+            inSection = EqualsNoCase(*name, section);
             if (inSection && ++matchingSections == 1) {
                 insertAfter = i;
             }
@@ -146,7 +127,7 @@ void IniDocument::Write(std::string_view section, std::string_view key, std::str
         if (!entry) {
             continue;
         }
-        if (SameName(entry->key, key)) {
+        if (EqualsNoCase(entry->key, key)) {
             lines_[i].text = std::string(entry->key) + "=" + cleanValue;
             return;
         }

@@ -1,5 +1,6 @@
 #include "settings/ini/IniValues.h"
 
+#include "AsciiText.h"
 #include "DigitRun.h"
 #include "Formatting.h"
 #include "Parsing.h"
@@ -52,18 +53,16 @@ std::optional<std::int32_t> DecimalDigits(std::string_view digits, bool negative
 } // namespace
 
 std::optional<std::int32_t> ParseIniInteger(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
+    text = TrimStart(text, [](char c) { return c == ' ' || c == '\t'; });
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (text.starts_with("0x") || text.starts_with("0X")) {
+    if (StartsWithNoCase(text, "0x")) {
         return HexDigits(text.substr(2), negative);
     }
-    if (text.starts_with('$') || text.starts_with('x') || text.starts_with('X')) {
+    if (text.starts_with('$') || StartsWithNoCase(text, "x")) {
         return HexDigits(text.substr(1), negative);
     }
     return DecimalDigits(text, negative);
