@@ -2,6 +2,7 @@
 
 #include "Parsing.h"
 #include "settings/IniFile.h"
+#include "settings/SavedPlace.h"
 #include "settings/ini/IniValues.h"
 #include "settings/ini/SettingsKeys.h"
 #include "window/TfrmMain.h"
@@ -38,6 +39,7 @@ void RestorePlace(TfrmMain& window, const IniFile& ini) {
     const WindowPosition position =
         RestoredPosition(monitors, savedMonitor, offsetX, offsetY, outer.width, outer.height);
     window.move(position.left, position.top);
+    NoteGivenPlace(window, position);
 }
 
 Word ReadRegister(const IniFile& ini, const char* key) {
@@ -96,7 +98,9 @@ void WriteSettings(const TfrmMain& window, IniFile& ini) {
     }
     if (window.PlacesItself()) {
         const std::vector<ScreenRect> monitors = DesktopMonitors();
-        const ScreenRect outer = OuterRect(window);
+        // Where the frame is; where the platform misreports the frame of a window it has
+        // just placed, the place given at start-up until the window moves.
+        const ScreenRect outer = PlaceToSave(window);
         const int monitorIndex = std::max(0, MonitorHoldingWindow(monitors, outer));
         const ScreenRect monitor =
             monitors.empty() ? ScreenRect{} : monitors[static_cast<std::size_t>(monitorIndex)];

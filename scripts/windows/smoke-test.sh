@@ -2,7 +2,9 @@
 # Smoke test of the portable ZIP under Wine: unpacks it into a temporary folder, checks that
 # tarnwick-conv.exe prints the notations, starts tarnwick.exe on a private X server with a
 # window manager, types a value, closes the window with Alt+F4 and checks that Tarnwick.ini
-# beside the executable holds the value. Exits 77 (skipped) without Wine or an X server.
+# beside the executable holds the value; then starts and closes it untouched with saved
+# places off the screen and on it, and checks that the file keeps each place. Exits 77
+# (skipped) without Wine or an X server.
 #   smoke-test.sh build-windows/tarnwick-<version>-win64.zip
 set -eu
 zip=$1
@@ -57,39 +59,74 @@ for line in '^c  *0xC0A8012D$' '^ip  *192\.168\.1\.45$' '^perm  *r--r-xr-x$'; do
 done
 echo "tarnwick-conv.exe prints the notations"
 
+# Starts tarnwick.exe, types the arguments (if any) into its window and closes it through
+# the window manager.
+start_and_close() {
+  wine "$dir/tarnwick.exe" >"$work/tarnwick.log" 2>&1 &
+  app=$!
+  window=""
+  for _ in $(seq 120); do
+    window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.5
+  done
+  [ -n "$window" ] || fail "no window titled '$title' within 60 s"
+  sleep 1
+  xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+  if [ $# -gt 0 ]; then
+    xdotool type --delay 80 "$@"
+    sleep 0.5
+  fi
+  xdotool key --clearmodifiers alt+F4
+  for _ in $(seq 60); do
+    kill -0 "$app" 2>/dev/null || break
+    sleep 0.5
+  done
+  if kill -0 "$app" 2>/dev/null; then
+    fail "tarnwick.exe still runs 30 s after Alt+F4"
+  fi
+  status=0
+  wait "$app" || status=$?
+  app=""
+  [ "$status" -eq 0 ] || fail "tarnwick.exe exited with $status"
+}
+
 # The window: started, typed into, closed through the window manager.
 openbox >/dev/null 2>&1 &
 wm=$!
-wine "$dir/tarnwick.exe" >"$work/tarnwick.log" 2>&1 &
-app=$!
-window=""
-for _ in $(seq 120); do
-  window=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.5
-done
-[ -n "$window" ] || fail "no window titled '$title' within 60 s"
-echo "tarnwick.exe shows its window"
-sleep 1
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-xdotool type --delay 80 "4711"
-sleep 0.5
-xdotool key --clearmodifiers alt+F4
-for _ in $(seq 60); do
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.5
-done
-if kill -0 "$app" 2>/dev/null; then
-  fail "tarnwick.exe still runs 30 s after Alt+F4"
-fi
-status=0
-wait "$app" || status=$?
-app=""
-[ "$status" -eq 0 ] || fail "tarnwick.exe exited with $status"
-echo "tarnwick.exe closes on a close request"
+start_and_close "4711"
+echo "tarnwick.exe shows its window and closes on a close request"
 
 ini="$dir/Tarnwick.ini"
 [ -f "$ini" ] || fail "no Tarnwick.ini beside tarnwick.exe"
 # Typed in the decimal keyboard base of a first start; registers are saved in hexadecimal.
 tr -d '\r' <"$ini" | grep -q '^RegisterX=0x00001267$' || fail "Tarnwick.ini does not hold X=4711"
 echo "Tarnwick.ini beside tarnwick.exe holds the typed value"
+
+# The place: a window started and closed untouched saves the place it was given, whether
+# its top-left corner lies off every monitor (above the screen, or above and left of it)
+# or on the screen. The first close adds the keys the file lacks; every later one must
+# leave the file exactly as it was.
+offset() {
+  tr -d '\r' <"$ini" | sed -n "s/^$1=//p"
+}
+keeps_place() { # x y starts; every start runs, so that a creeping place shows in the log
+  printf '[Tarnwick]\nOffsetX=%s\nOffsetY=%s\n' "$1" "$2" >"$ini"
+  wrong=""
+  for start in $(seq "$3"); do
+    cp "$ini" "$work/before.ini"
+    start_and_close
+    saved="$(offset OffsetX),$(offset OffsetY)"
+    echo "start $start with the place $1,$2: OffsetX=$(offset OffsetX) OffsetY=$(offset OffsetY)"
+    if [ "$saved" != "$1,$2" ]; then
+      wrong="$wrong start $start saved $saved;"
+    elif [ "$start" -gt 1 ] && ! cmp -s "$work/before.ini" "$ini"; then
+      wrong="$wrong start $start changed the file;"
+    fi
+  done
+  [ -z "$wrong" ] || fail "the place $1,$2 did not round-trip:$wrong"
+}
+keeps_place 100 -10 3
+keeps_place -300 -100 1
+keeps_place 100 50 1
+echo "Tarnwick.ini keeps the place of an untouched window, off the screen and on it"

@@ -1,7 +1,9 @@
 // The Windows habits of the window, through real window messages: the snap while a drag is
-// in progress and the top-most layer. Runs under Wine with an X server.
+// in progress, the top-most layer and the place saved for the window. Runs under Wine with
+// an X server.
 #include "desktop/NativeDesktop.h"
 #include "desktop/ScreenSnap.h"
+#include "settings/SavedPlace.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -15,6 +17,8 @@ class WindowsDesktopTest : public QObject {
 
 private:
     static HWND Handle(const QWidget& window) { return reinterpret_cast<HWND>(window.winId()); }
+
+    static QPoint Corner(const ScreenRect& place) { return {place.left, place.top}; }
 
     static RECT WorkArea(HWND hwnd) {
         MONITORINFO info = {};
@@ -83,6 +87,38 @@ private slots:
         ReassertStayOnTop(&window);
         QVERIFY(GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST);
         QCOMPARE(window.pos(), place);
+    }
+
+    // Qt puts a new window whose corner lies off every monitor a border's width away from
+    // where it then reports the frame: untouched, the window still saves the place it was
+    // given; moved, it saves its frame.
+    void untouchedWindowSavesThePlaceItWasGiven_data() {
+        QTest::addColumn<QPoint>("given");
+        QTest::newRow("above the screen") << QPoint(100, -10);
+        QTest::newRow("above and left of the screen") << QPoint(-300, -100);
+        QTest::newRow("on the screen") << QPoint(100, 50);
+    }
+    void untouchedWindowSavesThePlaceItWasGiven() {
+        QFETCH(QPoint, given);
+        const QPoint corner = QGuiApplication::primaryScreen()->geometry().topLeft() + given;
+        QWidget window;
+        window.setFixedSize(300, 200);
+        window.move(corner);
+        NoteGivenPlace(window, {corner.x(), corner.y()});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(200); // the Move events of the show
+        QCOMPARE(Corner(PlaceToSave(window)), corner);
+
+        // Moved, as a drag moves it: the frame is saved where Qt reports it.
+        const HWND hwnd = Handle(window);
+        RECT native;
+        GetWindowRect(hwnd, &native);
+        const QPoint frameBefore = window.frameGeometry().topLeft();
+        SetWindowPos(hwnd, nullptr, native.left + 40, native.top + 30, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        QTRY_COMPARE(window.frameGeometry().topLeft(), frameBefore + QPoint(40, 30));
+        QCOMPARE(Corner(PlaceToSave(window)), frameBefore + QPoint(40, 30));
     }
 };
 

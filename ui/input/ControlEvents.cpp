@@ -1,6 +1,7 @@
 #include "input/ControlEvents.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 ControlEvents::Handlers& ControlEvents::Watch(QWidget* widget) {
@@ -37,9 +38,11 @@ bool ControlEvents::eventFilter(QObject* watched, QEvent* event) {
     const Handlers handlers = found.value();
     switch (event->type()) {
     case QEvent::MouseButtonDblClick:
-        if (handlers.doubleClick) {
+        // Qt reports a second quick press of any button as a double click; only the left
+        // button's is one here. The others stay the single clicks they are made of.
+        if (handlers.doubleClick &&
+            static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton) {
             handlers.doubleClick();
-            return handlers.ignoreSelection;
         }
         return handlers.ignoreSelection;
     case QEvent::MouseButtonPress:

@@ -1,5 +1,5 @@
-// Calls a function when a watched widget is double-clicked, receives the focus or has
-// a mouse button released on it. Key events are left alone.
+// Calls a function when a watched widget is double-clicked with the left button, receives
+// the focus or has a mouse button released on it. Key events are left alone.
 #pragma once
 
 #include <QHash>
