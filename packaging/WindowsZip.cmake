@@ -28,7 +28,24 @@ install(CODE "
     execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${dll}\")
   endforeach()")
 
-install(FILES packaging/copyright DESTINATION . RENAME COPYRIGHT.txt)
+# The notices for what the ZIP redistributes: COPYRIGHT.txt (Tarnwick's own terms, then each
+# bundled library with its licence) and LICENSES/ with the full texts, Qt's third-party code
+# and where Qt's source is. build-qt.sh collected Qt's part beside the Qt it built; the rest
+# comes from the toolchain's Debian packages. Fails for a DLL in the ZIP that no notice covers.
+get_filename_component(TARNWICK_QT_PREFIX "${Qt6_DIR}/../../.." ABSOLUTE)
+set(TARNWICK_QT_NOTICES ${TARNWICK_QT_PREFIX}/tarnwick-notices)
+if(NOT EXISTS ${TARNWICK_QT_NOTICES}/qt-notices.json)
+  message(FATAL_ERROR "${TARNWICK_QT_PREFIX} has no licence notices for its Qt libraries; "
+                      "scripts/windows/build-qt.sh collects them")
+endif()
+find_program(TARNWICK_PYTHON3 python3 REQUIRED)
+install(CODE "
+  execute_process(
+    COMMAND \"${TARNWICK_PYTHON3}\" \"${PROJECT_SOURCE_DIR}/scripts/windows/notices.py\" zip
+            --qt-notices \"${TARNWICK_QT_NOTICES}\" --cxx \"${CMAKE_CXX_COMPILER}\"
+            --copyright \"${PROJECT_SOURCE_DIR}/packaging/copyright\"
+            --version ${PROJECT_VERSION} --dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\"
+    COMMAND_ERROR_IS_FATAL ANY)")
 
 set(CPACK_PACKAGE_NAME tarnwick)
 set(CPACK_PACKAGE_VENDOR Pellamere)
