@@ -1,36 +1,25 @@
 // Double clicks on the value views, their groups and the character edits: the left button's
 // selects the keyboard base; a quick second press of the right or middle button is only the
 // single click it is made of (Qt reports it as a double click of that button).
-#include "window/TfrmMain.h"
+#include "WindowUnderTest.h"
 
 #include "CalcState.h"
 
 #include <QPushButton>
 #include <QtTest>
 
-#include <memory>
-
 class DoubleClickTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TfrmMain> window;
+    WindowUnderTest window;
 
     template <typename T = QWidget> T* Control(const QString& name) const {
-        auto* control = window->findChild<T*>(name);
-        if (control == nullptr) {
-            qFatal("no control %s", qPrintable(name));
-        }
-        return control;
+        return window.Control<T>(name);
     }
 
 private slots:
-    void init() {
-        ResetCalcState();
-        window = std::make_unique<TfrmMain>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void cleanup() { window.reset(); }
+    void init() { QVERIFY(window.Open(WindowUnderTest::Shown::Exposed)); }
+    void cleanup() { window.Close(); }
 
     void onlyTheLeftButtonSelectsTheBase_data() {
         QTest::addColumn<QString>("control");
