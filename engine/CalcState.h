@@ -1,11 +1,11 @@
 // The calculator's state, its notification outlet and the register stack.
 #pragma once
 
+#include "Word.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
-
-using Word = std::uint32_t;
 
 // KeyboardBase codes.
 inline constexpr int BaseBin = 2;

@@ -4,7 +4,7 @@
 // changes the stack clears them.
 #pragma once
 
-#include "CalcState.h"
+#include "Word.h"
 
 #include <cstdint>
 #include <optional>

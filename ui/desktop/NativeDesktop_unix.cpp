@@ -2,7 +2,6 @@
 // on Wayland (and offscreen) there is no such connection and Qt's own view stands.
 #include "desktop/NativeDesktop.h"
 
-#include "desktop/WindowSystem.h"
 #include "desktop/X11WindowManagerHints.h"
 
 #include <QGuiApplication>
@@ -43,9 +42,7 @@ std::optional<bool> X11ButtonHeld() {
 
 // X11 reports a held key as press/release pairs unless asked otherwise.
 void EnableDetectableAutoRepeat() {
-    if (!WindowSystemIsX11()) {
-        return;
-    }
+    // Only the X11 platform has this interface; elsewhere there is nothing to ask.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     Display* display = x11 != nullptr ? x11->display() : nullptr;
     if (display == nullptr) {

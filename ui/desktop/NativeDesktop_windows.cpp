@@ -2,7 +2,7 @@
 // the snap during a drag are the system's to ask for.
 #include "desktop/NativeDesktop.h"
 
-#include "desktop/ScreenSnap.h"
+#include "desktop/SnapGeometry.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

@@ -7,27 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include <cstdint>
-#include <cstdlib>
-
 namespace {
-
-std::int64_t OverlapArea(const QRect& a, const QRect& b) {
-    const QRect common = a.intersected(b);
-    return common.isEmpty() ? 0 : std::int64_t{common.width()} * common.height();
-}
-
-// The new start of a window span [start, start + length) inside the area span.
-int SnapAxis(int start, int length, int areaStart, int areaLength) {
-    if (std::abs(start - areaStart) < SnapDistance) {
-        return areaStart;
-    }
-    const int areaEnd = areaStart + areaLength;
-    if (std::abs(start + length - areaEnd) < SnapDistance) {
-        return areaEnd - length;
-    }
-    return start;
-}
 
 QList<MonitorAreas> DesktopMonitorAreas() {
     QList<MonitorAreas> monitors;
@@ -38,24 +18,6 @@ QList<MonitorAreas> DesktopMonitorAreas() {
 }
 
 } // namespace
-
-QPoint SnappedPosition(const QRect& frame, const QList<MonitorAreas>& monitors) {
-    const MonitorAreas* holder = nullptr;
-    std::int64_t held = 0;
-    for (const MonitorAreas& monitor : monitors) {
-        const std::int64_t area = OverlapArea(frame, monitor.whole);
-        if (area > held) {
-            held = area;
-            holder = &monitor;
-        }
-    }
-    if (holder == nullptr) {
-        return frame.topLeft();
-    }
-    const QRect& work = holder->work;
-    return {SnapAxis(frame.x(), frame.width(), work.x(), work.width()),
-            SnapAxis(frame.y(), frame.height(), work.y(), work.height())};
-}
 
 ScreenSnapper::ScreenSnapper(QWidget* window) : QObject(window), window_(window) {
     settle_.setSingleShot(true);

@@ -2,7 +2,8 @@
 // of its monitor's work area is moved flush with that edge.
 #pragma once
 
-#include <QList>
+#include "desktop/SnapGeometry.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QRect>
@@ -11,18 +12,6 @@
 #include <optional>
 
 class QWidget;
-
-struct MonitorAreas {
-    QRect whole; // the monitor's full area
-    QRect work;  // without the desktop's panels and docks
-};
-
-inline constexpr int SnapDistance = 10;
-
-// The frame's top-left corner after the snap. The monitor is the one holding the largest
-// part of the frame (the earlier one on a tie); a frame on no monitor stays where it is.
-// Each axis snaps on its own, the left or top edge before the right or bottom one.
-QPoint SnappedPosition(const QRect& frame, const QList<MonitorAreas>& monitors);
 
 // Applies the snap to a window. Where the platform lets the program adjust a move in
 // progress (Windows), the window snaps during the drag. Elsewhere the window manager moves

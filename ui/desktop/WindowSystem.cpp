@@ -9,10 +9,6 @@ bool PlatformPlacesWindows(QStringView platformName) {
     return !platformName.startsWith(QLatin1String("wayland"), Qt::CaseInsensitive);
 }
 
-bool WindowSystemIsX11() {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
 bool WindowSystemIsWindows() {
     return QGuiApplication::platformName() == QLatin1String("windows");
 }

@@ -5,9 +5,8 @@
 
 #include <optional>
 
-// The platform the application runs on: X11 (not Wayland, not offscreen), Windows. This is
-// the one place that asks Qt for the platform's name.
-bool WindowSystemIsX11();
+// Whether the application runs on the Windows platform. This file is the one place that
+// asks Qt for the platform's name.
 bool WindowSystemIsWindows();
 
 // Whether a platform lets a program place its top-level windows and keep them above

@@ -102,10 +102,6 @@ class MainWindowLayoutTest : public QObject {
 
     WindowUnderTest window;
 
-    template <typename T = QWidget> T* Control(const char* name) const {
-        return window.Control<T>(QString::fromLatin1(name));
-    }
-
 private slots:
     void init() { window.Open(WindowUnderTest::Shown::No); }
     void cleanup() { window.Close(); }
@@ -123,7 +119,7 @@ private slots:
 
     void everyControlSitsWhereDesigned() {
         for (const Place& place : Places) {
-            const QWidget* control = Control(place.name);
+            const QWidget* control = window.Control(place.name);
             QCOMPARE(control->parentWidget()->objectName(), QString::fromLatin1(place.parent));
             const QRect designed(place.left, place.top, place.width, place.height);
             if (qobject_cast<const QLabel*>(control) != nullptr) {
@@ -139,7 +135,7 @@ private slots:
             QCOMPARE(control->geometry(), QRect(place.left, place.top, place.width, place.height));
         }
         for (int k = 1; k <= 32; ++k) {
-            const QWidget* cell = Control(qPrintable(QStringLiteral("shp%1").arg(k)));
+            const QWidget* cell = window.Control(qPrintable(QStringLiteral("shp%1").arg(k)));
             QCOMPARE(cell->parentWidget()->objectName(), QStringLiteral("pl_bin"));
             QCOMPARE(cell->geometry(), QRect(BitCellLefts[k - 1], 19, 16, 16));
         }
@@ -159,20 +155,20 @@ private slots:
     }
 
     void startStateOfTheDefinition() {
-        QVERIFY(Control("grp_oct")->isHidden());
-        QVERIFY(!Control("grp_hex")->isHidden());
-        QVERIFY(Control("edt_paste")->isHidden());
-        QVERIFY(!Control("edt_null")->isHidden());
-        QCOMPARE(Control<QPushButton>("btn_to_oct")->text(), QStringLiteral("Oct"));
-        QCOMPARE(Control<QPushButton>("btn_to_ip")->text(), QStringLiteral("IP"));
-        QVERIFY(Control<QCheckBox>("chk_signed")->isChecked());
-        QVERIFY(!Control<QCheckBox>("chk_hex")->isChecked());
-        QVERIFY(!Control<QCheckBox>("chk_top")->isChecked());
-        QVERIFY(Control<QLineEdit>("edt_dec")->isReadOnly());
-        QVERIFY(Control<QLineEdit>("edt_stack0")->isReadOnly());
-        QVERIFY(Control<QLineEdit>("edt_null")->isReadOnly());
-        QCOMPARE(Control<QLineEdit>("edt_null")->maxLength(), 1);
-        QVERIFY(!Control<QLineEdit>("edt_paste")->isReadOnly());
+        QVERIFY(window.Control("grp_oct")->isHidden());
+        QVERIFY(!window.Control("grp_hex")->isHidden());
+        QVERIFY(window.Control("edt_paste")->isHidden());
+        QVERIFY(!window.Control("edt_null")->isHidden());
+        QCOMPARE(window.Control<QPushButton>("btn_to_oct")->text(), QStringLiteral("Oct"));
+        QCOMPARE(window.Control<QPushButton>("btn_to_ip")->text(), QStringLiteral("IP"));
+        QVERIFY(window.Control<QCheckBox>("chk_signed")->isChecked());
+        QVERIFY(!window.Control<QCheckBox>("chk_hex")->isChecked());
+        QVERIFY(!window.Control<QCheckBox>("chk_top")->isChecked());
+        QVERIFY(window.Control<QLineEdit>("edt_dec")->isReadOnly());
+        QVERIFY(window.Control<QLineEdit>("edt_stack0")->isReadOnly());
+        QVERIFY(window.Control<QLineEdit>("edt_null")->isReadOnly());
+        QCOMPARE(window.Control<QLineEdit>("edt_null")->maxLength(), 1);
+        QVERIFY(!window.Control<QLineEdit>("edt_paste")->isReadOnly());
     }
 
     void captions_data() {
@@ -231,7 +227,7 @@ private slots:
             "lbl_2",      "Label1",   "Label2",     "btn_hex0",   "btn_hex15",
             "btn_dec9",   "btn_oct7", "pl_bin",     "pl_oct",     "btn_dec_sign"};
         for (const char* name : silent) {
-            QVERIFY2(Control(name)->toolTip().isEmpty(), name);
+            QVERIFY2(window.Control(name)->toolTip().isEmpty(), name);
         }
         const char* const shown[][2] = {
             {"btn_to_oct", "Switch to Octal"},
@@ -255,13 +251,13 @@ private slots:
             {"btn_enter", "Push X Register to Stack"},
         };
         for (const auto& [name, hint] : shown) {
-            QCOMPARE(Control(name)->toolTip(), QString::fromLatin1(hint));
+            QCOMPARE(window.Control(name)->toolTip(), QString::fromLatin1(hint));
         }
         const QString valueHint = QStringLiteral(
             "Double Click to Set the Base for Keyboard\nRight Click to Show Pop-up Menu");
         for (const char* name : {"edt_bin", "edt_ch0", "edt_ch1", "edt_ch2", "edt_ch3", "edt_oct",
                                  "edt_hex", "edt_dec"}) {
-            QCOMPARE(Control(name)->toolTip(), valueHint);
+            QCOMPARE(window.Control(name)->toolTip(), valueHint);
         }
     }
 
@@ -344,24 +340,25 @@ private slots:
         const QFileInfo lookAlike(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
         if (lookAlike.exists()) {
             QCOMPARE(QFontInfo(window->font()).family(), QStringLiteral("Tahoma"));
-            QCOMPARE(QFontInfo(Control("edt_dec")->font()).family(), QStringLiteral("Fixedsys"));
+            QCOMPARE(QFontInfo(window.Control("edt_dec")->font()).family(),
+                     QStringLiteral("Fixedsys"));
         }
         QCOMPARE(window->font().pixelSize(), 11);
         QVERIFY(!window->font().bold());
-        QVERIFY(Control("grp_rpn")->font().bold());
-        QVERIFY(Control("btn_add")->font().bold());
-        QVERIFY(!Control("btn_to_ip")->font().bold());
-        QVERIFY(!Control("chk_signed")->font().bold());
-        QVERIFY(!Control("lbl_rule")->font().bold());
-        QVERIFY(Control("Label2")->font().bold());
-        QCOMPARE(Control("btn_up")->font().pixelSize(), 13);
-        QCOMPARE(Control("edt_stack0")->font().pixelSize(), lookAlike.exists() ? 16 : 13);
+        QVERIFY(window.Control("grp_rpn")->font().bold());
+        QVERIFY(window.Control("btn_add")->font().bold());
+        QVERIFY(!window.Control("btn_to_ip")->font().bold());
+        QVERIFY(!window.Control("chk_signed")->font().bold());
+        QVERIFY(!window.Control("lbl_rule")->font().bold());
+        QVERIFY(window.Control("Label2")->font().bold());
+        QCOMPARE(window.Control("btn_up")->font().pixelSize(), 13);
+        QCOMPARE(window.Control("edt_stack0")->font().pixelSize(), lookAlike.exists() ? 16 : 13);
     }
 
     void arrowGlyphsExistInTheirFont() {
         for (const char* name :
              {"btn_shl", "btn_shr", "btn_oct_del", "btn_up", "btn_down", "btn_swap"}) {
-            const auto* button = Control<QPushButton>(name);
+            const auto* button = window.Control<QPushButton>(name);
             const QRawFont raw = QRawFont::fromFont(button->font());
             QVERIFY2(raw.supportsCharacter(button->text().at(0)), name);
         }
@@ -371,11 +368,11 @@ private slots:
     void widestTextsFitTheirEdits() {
         QFETCH(QString, edit);
         QFETCH(QString, text);
-        CheckWidestTextFits(Control<QLineEdit>(qPrintable(edit)), text);
+        CheckWidestTextFits(window.Control<QLineEdit>(qPrintable(edit)), text);
     }
 
     void everyRulerFitsItsLabel() {
-        const auto* ruler = Control<QLabel>("lbl_rule");
+        const auto* ruler = window.Control<QLabel>("lbl_rule");
         const QFontMetrics metrics(ruler->font());
         for (int scheme = 0; scheme < 8; ++scheme) {
             const QString text = QString::fromStdString(RulerText(scheme));

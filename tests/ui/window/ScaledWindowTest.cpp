@@ -84,10 +84,6 @@ class ScaledWindowTest : public QObject {
 
     WindowUnderTest window;
 
-    template <typename T = QWidget> T* Control(const char* name) const {
-        return window.Control<T>(QString::fromLatin1(name));
-    }
-
     qreal Ratio() const { return window->devicePixelRatioF(); }
 
     // The centres, in the label's parent's coordinates, of the label's words as drawn:
@@ -131,7 +127,7 @@ class ScaledWindowTest : public QObject {
 
     // The centre lies over the named cell, more than a pixel inside its border.
     void VerifyOver(qreal centre, const QString& cellName, const QString& what) const {
-        const QRect cell = Control(qPrintable(cellName))->geometry();
+        const QRect cell = window.Control(qPrintable(cellName))->geometry();
         QVERIFY2(centre > cell.left() + 1 && centre < cell.right(),
                  qPrintable(QStringLiteral("%1 at %2, %3 at %4..%5")
                                 .arg(what)
@@ -155,7 +151,7 @@ private slots:
     void cleanup() { window.Close(); }
 
     void valueEditsAreDrawnInASharpFaceOfTheDesignedHeight() {
-        const QFontInfo face(Control("edt_hex")->font());
+        const QFontInfo face(window.Control("edt_hex")->font());
         if (DrawsAsDesigned(Ratio())) {
             QCOMPARE(face.family(), QStringLiteral("Fixedsys"));
         } else {
@@ -164,7 +160,7 @@ private slots:
             QVERIFY(face.bold());
         }
         SetX(0x88888888U);
-        const int height = DarkTextHeight(Drawn(Control("edt_hex")));
+        const int height = DarkTextHeight(Drawn(window.Control("edt_hex")));
         QVERIFY2(height >= qFloor(DesignedValueTextHeight * Ratio() * 0.9) &&
                      height <= qCeil(DesignedValueTextHeight * Ratio() * 1.3),
                  qPrintable(QStringLiteral("%1 device pixels").arg(height)));
@@ -174,13 +170,13 @@ private slots:
     void widestTextsFitTheirEdits() {
         QFETCH(QString, edit);
         QFETCH(QString, text);
-        CheckWidestTextFits(Control<QLineEdit>(qPrintable(edit)), text);
+        CheckWidestTextFits(window.Control<QLineEdit>(qPrintable(edit)), text);
     }
 
     // Reads the ruler as drawn: the centre of each of its 16 numbers must lie over the
     // cell it names (the first and the last cell of every group of four).
     void rulerNumbersSitOverTheirCells() {
-        auto* ruler = Control<QLabel>("lbl_rule");
+        auto* ruler = window.Control<QLabel>("lbl_rule");
         for (int scheme = 0; scheme < 8; ++scheme) {
             window->SetBitNumScheme(scheme);
             QCOMPARE(ruler->text(), QString::fromStdString(RulerText(scheme)));
@@ -198,9 +194,9 @@ private slots:
     // "r", "w" and "x" over its cell.
     void permissionCaptionsSitOverTheirCells() {
         window.Control<QPushButton>(QStringLiteral("btn_to_oct"))->click();
-        const QList<qreal> words = InkCentres(Control<QLabel>("Label2"), 3);
+        const QList<qreal> words = InkCentres(window.Control<QLabel>("Label2"), 3);
         QCOMPARE(words.size(), 3);
-        const QList<qreal> letters = InkCentres(Control<QLabel>("Label1"), 9);
+        const QList<qreal> letters = InkCentres(window.Control<QLabel>("Label1"), 9);
         QCOMPARE(letters.size(), 9);
         for (int i = 0; i < 9; ++i) {
             const QString cell = QStringLiteral("shp_oct%1").arg(8 - i);
@@ -222,7 +218,7 @@ private slots:
 
     void checkBoxesShowTheirWholeLabel() {
         for (const char* name : {"chk_top", "chk_signed", "chk_hex"}) {
-            auto* box = Control<QCheckBox>(name);
+            auto* box = window.Control<QCheckBox>(name);
             QStyleOptionButton option;
             option.initFrom(box);
             // The box keeps its designed size in pixels whatever the font DPI.
@@ -244,19 +240,20 @@ private slots:
             return label.translated(group->pos());
         };
         window->SelectKeyboardBase(BaseDec); // the longest caption, "Decimal *"
-        QVERIFY(!Control("chk_signed")
+        QVERIFY(!window.Control("chk_signed")
                      ->geometry()
                      .intersects(captionOf(window.Control<QGroupBox>(QStringLiteral("grp_dec")))));
-        QVERIFY(!Control("chk_hex")->geometry().intersects(
+        QVERIFY(!window.Control("chk_hex")->geometry().intersects(
             captionOf(window.Control<QGroupBox>(QStringLiteral("grp_rpn")))));
-        QVERIFY(!Control("chk_top")->geometry().intersects(Control("btn_to_ip")->geometry()));
+        QVERIFY(!window.Control("chk_top")->geometry().intersects(
+            window.Control("btn_to_ip")->geometry()));
     }
 
     // The bold captions carry more ink than the same text in the regular face.
     void boldCaptionsLookBold() {
         for (const char* name : {"grp_dec", "btn_add", "lbl_x"}) {
             QLabel bold(QStringLiteral("Hexadecimal 0123"), window.get());
-            bold.setFont(Control(name)->font());
+            bold.setFont(window.Control(name)->font());
             QLabel regular(bold.text(), window.get());
             regular.setFont(window->font());
             for (QLabel* label : {&bold, &regular}) {
@@ -290,7 +287,7 @@ private slots:
         dark.setColor(QPalette::WindowText, Qt::white);
         window->setPalette(dark);
         for (const char* name : {"chk_top", "chk_signed", "chk_hex"}) {
-            auto* box = Control<QCheckBox>(name);
+            auto* box = window.Control<QCheckBox>(name);
             const QImage image = Drawn(box);
             // Between the box and the label, and above the label.
             const int x = qRound(15 * Ratio());
@@ -303,7 +300,7 @@ private slots:
     void cellBordersAreEven() {
         const QImage image = Drawn(window.get());
         const auto inWindow = [this](const char* name) {
-            QWidget* control = Control(name);
+            QWidget* control = window.Control(name);
             return QRect(control->mapTo(window.get(), QPoint(0, 0)), control->size());
         };
         const QRect first = inWindow("shp1");
@@ -344,10 +341,10 @@ private slots:
             const qreal ratio = screen->devicePixelRatio();
             QTRY_COMPARE(Ratio(), ratio);
             const QFont expected = FixedsysFont(ratio);
-            QTRY_COMPARE(Control("edt_dec")->font().family(), expected.family());
-            QCOMPARE(Control("edt_dec")->font().pixelSize(), expected.pixelSize());
-            QCOMPARE(Control("edt_stack0")->font().family(), expected.family());
-            QCOMPARE(Control("grp_rpn")->font().family(), TahomaFont(true, ratio).family());
+            QTRY_COMPARE(window.Control("edt_dec")->font().family(), expected.family());
+            QCOMPARE(window.Control("edt_dec")->font().pixelSize(), expected.pixelSize());
+            QCOMPARE(window.Control("edt_stack0")->font().family(), expected.family());
+            QCOMPARE(window.Control("grp_rpn")->font().family(), TahomaFont(true, ratio).family());
         }
     }
 };

@@ -1,0 +1,43 @@
+#include "desktop/SnapGeometry.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+std::int64_t OverlapArea(const QRect& a, const QRect& b) {
+    const QRect common = a.intersected(b);
+    return common.isEmpty() ? 0 : std::int64_t{common.width()} * common.height();
+}
+
+// The new start of a window span [start, start + length) inside the area span.
+int SnapAxis(int start, int length, int areaStart, int areaLength) {
+    if (std::abs(start - areaStart) < SnapDistance) {
+        return areaStart;
+    }
+    const int areaEnd = areaStart + areaLength;
+    if (std::abs(start + length - areaEnd) < SnapDistance) {
+        return areaEnd - length;
+    }
+    return start;
+}
+
+} // namespace
+
+QPoint SnappedPosition(const QRect& frame, const QList<MonitorAreas>& monitors) {
+    const MonitorAreas* holder = nullptr;
+    std::int64_t held = 0;
+    for (const MonitorAreas& monitor : monitors) {
+        const std::int64_t area = OverlapArea(frame, monitor.whole);
+        if (area > held) {
+            held = area;
+            holder = &monitor;
+        }
+    }
+    if (holder == nullptr) {
+        return frame.topLeft();
+    }
+    const QRect& work = holder->work;
+    return {SnapAxis(frame.x(), frame.width(), work.x(), work.width()),
+            SnapAxis(frame.y(), frame.height(), work.y(), work.height())};
+}

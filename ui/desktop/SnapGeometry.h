@@ -1,0 +1,20 @@
+// Screen snap's arithmetic: where a frame ends up that stopped near its monitor's edges.
+// A window whose edge ends a move closer than SnapDistance to the same edge of its
+// monitor's work area is moved flush with that edge.
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+
+struct MonitorAreas {
+    QRect whole; // the monitor's full area
+    QRect work;  // without the desktop's panels and docks
+};
+
+inline constexpr int SnapDistance = 10;
+
+// The frame's top-left corner after the snap. The monitor is the one holding the largest
+// part of the frame (the earlier one on a tie); a frame on no monitor stays where it is.
+// Each axis snaps on its own, the left or top edge before the right or bottom one.
+QPoint SnappedPosition(const QRect& frame, const QList<MonitorAreas>& monitors);
