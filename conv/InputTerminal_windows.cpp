@@ -1,6 +1,5 @@
 #include "InputTerminal.h"
 
-#ifdef _WIN32
 #include <cstdio>
 #include <io.h>
 
@@ -11,14 +10,3 @@ bool StandardInputIsTerminal() {
 const char* EndOfInputKeys() {
     return "Ctrl+Z and Enter";
 }
-#else
-#include <unistd.h>
-
-bool StandardInputIsTerminal() {
-    return isatty(STDIN_FILENO) != 0;
-}
-
-const char* EndOfInputKeys() {
-    return "Ctrl+D";
-}
-#endif
