@@ -16,9 +16,11 @@
 // right and this file can save the frame as SavedPlace_unix.cpp does.
 #include "settings/SavedPlace.h"
 
+#include "desktop/ScreenSnap.h"
+
 #include <QEvent>
-#include <QMetaObject>
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
 
 #include <optional>
@@ -60,7 +62,7 @@ public:
     ScreenRect Place() const {
         ScreenRect place = Frame(window_);
         // Before the show the frame is still the place given or a later move's; from the
-        // show until the corner is noted, nothing can have moved the window yet.
+        // show until the corner is noted, only the placement has moved the window.
         const bool unmoved = shown_ && (!noted_ || NativeCorner(window_) == shownAt_);
         if (unmoved) {
             place.left = given_.left;
@@ -73,16 +75,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &window_ && event->type() == QEvent::Show && !shown_) {
             shown_ = true;
-            // Noted once the show is over: after the Show event Qt may still set the native
-            // window's place once (QWidgetPrivate::show_sys). The Move events of the show
-            // do not count: only the native corner is compared.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    shownAt_ = NativeCorner(window_);
-                    noted_ = true;
-                },
-                Qt::QueuedConnection);
+            // Noted once the window has settled where it was put: after the Show event Qt may
+            // still set the native window's place (QWidgetPrivate::show_sys), and a window
+            // manager (or Wine's) may still shift a window whose frame lies off the screen.
+            // Those are not the user's moves; as for the screen snap, the moves of the first
+            // ArmMilliseconds after the show are the placement's. Only the native corner is
+            // compared, never Qt's Move events.
+            QTimer::singleShot(ScreenSnapper::ArmMilliseconds, this, [this] {
+                shownAt_ = NativeCorner(window_);
+                noted_ = true;
+            });
         }
         return false;
     }

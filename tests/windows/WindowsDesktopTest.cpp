@@ -107,7 +107,8 @@ private slots:
         NoteGivenPlace(window, {corner.x(), corner.y()});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(200); // the Move events of the show
+        // Past the placement: the moves until then are the system's, not the user's.
+        QTest::qWait(2 * ScreenSnapper::ArmMilliseconds);
         QCOMPARE(Corner(PlaceToSave(window)), corner);
 
         // Moved, as a drag moves it: the frame is saved where Qt reports it.
