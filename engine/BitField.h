@@ -3,7 +3,7 @@
 // bit, 0 to 31; only labels and typed texts are in a numbering.
 #pragma once
 
-#include "CalcState.h"
+#include "Word.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 // A word taken apart by bytes: swapped, and read as two halves and four bytes.
 #pragma once
 
-#include "CalcState.h"
+#include "Word.h"
 
 #include <array>
 #include <cstdint>

@@ -64,7 +64,7 @@ TEST(BitFieldTest, FieldsOutsideTheWordAreNotValid) {
     EXPECT_TRUE(IsValidField({31, 0}));
     EXPECT_EQ(FieldMask({31, 0}), 0xFFFFFFFFu);
     EXPECT_EQ(FieldMask({11, 8}), 0x00000F00u);
-    EXPECT_EQ(BitField{}, (BitField{7, 0})); // the inspector's field until one is chosen
+    EXPECT_EQ(BitField{}, (BitField{7, 0})); // the field until one is chosen
 }
 
 TEST(BitFieldTest, TypedValuesMustFitTheField) {

@@ -1,4 +1,4 @@
-#include "FloatInspection.h"
+#include "FloatFields.h"
 
 #include "AsciiText.h"
 #include "FloatText.h"
@@ -30,7 +30,7 @@ std::string HexText(Word value, int digits) {
 
 } // namespace
 
-FloatFields InspectFloat(Word bits) {
+FloatFields FloatFieldsOf(Word bits) {
     FloatFields fields;
     fields.Text = FormatFloatBits(bits);
     fields.Negative = (bits & SignBit) != 0;

@@ -2,7 +2,7 @@
 // turned into the word, with a note the window can show when it is refused.
 #pragma once
 
-#include "CalcState.h"
+#include "Word.h"
 
 #include <string>
 #include <string_view>
@@ -22,7 +22,7 @@ struct FloatFields {
     Word Payload = 0;  // a NaN's fraction without its quiet bit; 0 for any other class
 };
 
-FloatFields InspectFloat(Word bits);
+FloatFields FloatFieldsOf(Word bits);
 
 // "zero", "subnormal", "normal", "infinity", "quiet NaN", "signalling NaN".
 const char* FloatClassName(FloatClass floatClass);

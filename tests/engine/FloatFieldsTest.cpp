@@ -1,5 +1,5 @@
 // A word read as a single: class and fields; and a typed float turned into the word.
-#include "FloatInspection.h"
+#include "FloatFields.h"
 
 #include <gtest/gtest.h>
 
@@ -39,10 +39,10 @@ const ClassCase ClassCases[] = {
      "signalling NaN, payload 0x3FFFFF"},
 };
 
-TEST(FloatInspectionTest, EachClassWithItsFields) {
+TEST(FloatFieldsTest, EachClassWithItsFields) {
     for (const ClassCase& c : ClassCases) {
         SCOPED_TRACE(c.text);
-        const FloatFields fields = InspectFloat(c.bits);
+        const FloatFields fields = FloatFieldsOf(c.bits);
         EXPECT_EQ(fields.Text, c.text);
         EXPECT_EQ(fields.Class, c.floatClass);
         EXPECT_EQ(fields.Negative, c.negative);
@@ -57,12 +57,12 @@ TEST(FloatInspectionTest, EachClassWithItsFields) {
     }
 }
 
-TEST(FloatInspectionTest, FieldsTextGivesThePowerOnlyWhereThereIsOne) {
-    EXPECT_EQ(FloatFieldsText(InspectFloat(0x3FC00000u)),
+TEST(FloatFieldsTest, FieldsTextGivesThePowerOnlyWhereThereIsOne) {
+    EXPECT_EQ(FloatFieldsText(FloatFieldsOf(0x3FC00000u)),
               "sign 0, exponent 127 (2^0), fraction 0x400000");
-    EXPECT_EQ(FloatFieldsText(InspectFloat(0x80000001u)),
+    EXPECT_EQ(FloatFieldsText(FloatFieldsOf(0x80000001u)),
               "sign 1, exponent 0 (2^-126), fraction 0x000001");
-    EXPECT_EQ(FloatFieldsText(InspectFloat(0x7F800001u)),
+    EXPECT_EQ(FloatFieldsText(FloatFieldsOf(0x7F800001u)),
               "sign 0, exponent 255, fraction 0x000001");
 }
 
@@ -73,7 +73,7 @@ struct EntryCase {
     const char* why; // when refused
 };
 
-TEST(FloatInspectionTest, TypedFloatsSetTheBitsOrAreRefusedWithANote) {
+TEST(FloatFieldsTest, TypedFloatsSetTheBitsOrAreRefusedWithANote) {
     const EntryCase cases[] = {
         {"1.5", true, 0x3FC00000u, ""},
         {"-0", true, 0x80000000u, ""},
@@ -117,9 +117,9 @@ TEST(FloatInspectionTest, TypedFloatsSetTheBitsOrAreRefusedWithANote) {
     }
 }
 
-TEST(FloatInspectionTest, EveryShownTextEntersAsItsWord) {
+TEST(FloatFieldsTest, EveryShownTextEntersAsItsWord) {
     for (const ClassCase& c : ClassCases) {
-        const FloatEntry entry = ReadFloatEntry(InspectFloat(c.bits).Text);
+        const FloatEntry entry = ReadFloatEntry(FloatFieldsOf(c.bits).Text);
         EXPECT_TRUE(entry.Accepted) << c.text;
         EXPECT_EQ(entry.Bits, c.bits) << c.text;
     }
