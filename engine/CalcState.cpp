@@ -289,6 +289,18 @@ void OpChangeSign() {
     ApplyUnary(0u - CalcState.X(), NegateFlags(CalcState.X()));
 }
 
+void OpExtractField(BitField field) {
+    if (IsValidField(field)) {
+        ApplyUnary(ExtractField(CalcState.X(), field));
+    }
+}
+
+void OpDepositField(BitField field) {
+    if (IsValidField(field)) {
+        ApplyBinary([field](Word y, Word x) { return DepositField(y, field, x); });
+    }
+}
+
 void OpNotRegister(int i) {
     if (!IsRegisterIndex(i)) {
         return;

@@ -1,6 +1,7 @@
 // The calculator's state, its notification outlet and the register stack.
 #pragma once
 
+#include "BitField.h"
 #include "Word.h"
 
 #include <array>
@@ -87,6 +88,10 @@ void OpNotX();
 void OpShiftLeftX();
 void OpShiftRightX();
 void OpChangeSign();
+// A field of bits: X becomes the field of X shifted down (a unary operation), or Y with
+// the field replaced by the low bits of X (a binary one: the stack drops).
+void OpExtractField(BitField field);
+void OpDepositField(BitField field);
 // Register operations: i is 1 for Y, 2 for Z, 3 for T; other indices do nothing.
 void OpNotRegister(int i);
 void OpShiftLeftRegister(int i);

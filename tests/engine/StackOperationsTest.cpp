@@ -76,6 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
         BinaryCase{"DivideMinByMinusOne", OpDivide, true, 0x80000000, 0xFFFFFFFF, 0x80000000},
         BinaryCase{"ModuloMinByMinusOne", OpModulo, true, 0x80000000, 0xFFFFFFFF, 0},
         BinaryCase{"DivideMinByMinusOneUnsigned", OpDivide, false, 0x80000000, 0xFFFFFFFF, 0},
+        // A field of Y replaced by the low bits of X; the bits of X above the field are dropped.
+        BinaryCase{"DepositNibble", [] { OpDepositField({11, 8}); }, false, 0xC0A8012D, 0xFA,
+                   0xC0A80A2D},
+        BinaryCase{"DepositWholeWord", [] { OpDepositField({31, 0}); }, true, 5, 0xFFFFFFFF,
+                   0xFFFFFFFF},
+        BinaryCase{"DepositTopBit", [] { OpDepositField({31, 31}); }, false, 0, 3, 0x80000000},
         // Bitwise.
         BinaryCase{"And", OpAnd, false, 0xF0F0FF00, 0xFF00F0F0, 0xF000F000},
         BinaryCase{"Or", OpOr, true, 0xF0F0FF00, 0xFF00F0F0, 0xFFF0FFF0},
@@ -169,6 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
         UnaryCase{"ShiftRightArithmetic", OpShiftRightX, true, 0xFFFFFFFF, 0xFFFFFFFF},
         UnaryCase{"ShiftRightLogical", OpShiftRightX, false, 0xFFFFFFFF, 0x7FFFFFFF},
         UnaryCase{"ShiftRightSignedPositive", OpShiftRightX, true, 0x7FFFFFFE, 0x3FFFFFFF},
+        // The field shifted down, unsigned whatever the Signed box says.
+        UnaryCase{"ExtractByte", [] { OpExtractField({15, 8}); }, true, 0xC0A8012D, 0x01},
+        UnaryCase{"ExtractTopNibble", [] { OpExtractField({31, 28}); }, true, 0xC0A8012D, 0xC},
+        UnaryCase{"ExtractWholeWord", [] { OpExtractField({31, 0}); }, false, 0x80000001,
+                  0x80000001},
         UnaryCase{"ChangeSignOfOne", OpChangeSign, false, 1, 0xFFFFFFFF},
         UnaryCase{"ChangeSignOfZero", OpChangeSign, true, 0, 0},
         UnaryCase{"ChangeSignOfMin", OpChangeSign, true, 0x80000000, 0x80000000},
@@ -444,3 +455,12 @@ TEST_F(EngineTest, ReportsToTheMostRecentlyRegisteredHook) {
 }
 
 } // namespace
+
+TEST_F(EngineTest, FieldOperationsRefuseAnInvalidFieldAndLeaveTheStack) {
+    Given(0x1234, 0x5678, 9, 10);
+    OpExtractField({3, 8});
+    OpDepositField({32, 0});
+    OpExtractField({5, -1});
+    EXPECT_EQ(CalcState.Reg, (Registers{0x1234, 0x5678, 9, 10}));
+    EXPECT_TRUE(hook.calls.empty());
+}

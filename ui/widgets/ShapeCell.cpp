@@ -36,6 +36,13 @@ void ShapeCell::SetBrushColor(const QColor& color) {
     }
 }
 
+void ShapeCell::SetMarked(bool marked) {
+    if (marked_ != marked) {
+        marked_ = marked;
+        update();
+    }
+}
+
 void ShapeCell::Click() {
     emit MouseUp();
 }
@@ -65,10 +72,12 @@ void ShapeCell::paintEvent(QPaintEvent*) {
 
     painter.setWorldTransform(toDevice.inverted()); // one unit is one device pixel
     painter.fillRect(QRect(left, top, right - left, bottom - top), brush_);
-    painter.fillRect(QRect(left, top, right - left, line), pen_);
-    painter.fillRect(QRect(left, bottom - line, right - left, line), pen_);
-    painter.fillRect(QRect(left, top, line, bottom - top), pen_);
-    painter.fillRect(QRect(right - line, top, line, bottom - top), pen_);
+    const QColor frame = marked_ ? QColor(0x00, 0x5A, 0xD2) : pen_;
+    const int thickness = marked_ ? 2 * line : line;
+    painter.fillRect(QRect(left, top, right - left, thickness), frame);
+    painter.fillRect(QRect(left, bottom - thickness, right - left, thickness), frame);
+    painter.fillRect(QRect(left, top, thickness, bottom - top), frame);
+    painter.fillRect(QRect(right - thickness, top, thickness, bottom - top), frame);
 }
 
 void ShapeCell::mousePressEvent(QMouseEvent* event) {

@@ -17,6 +17,10 @@ public:
     void SetPenColor(const QColor& color);
     void SetBrushColor(const QColor& color);
     bool IsTicked() const { return brush_ == QColor(Qt::black); }
+    // A marked cell belongs to the chosen field: its frame is drawn twice as thick in a
+    // blue that shows on a black and on a white cell, so the bit stays readable.
+    void SetMarked(bool marked);
+    bool IsMarked() const { return marked_; }
     // Does what a mouse button released on the cell does: the accessible toggle action.
     void Click();
 
@@ -36,4 +40,5 @@ protected:
 private:
     QColor pen_{Qt::gray};
     QColor brush_{Qt::white};
+    bool marked_ = false;
 };

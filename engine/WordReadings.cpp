@@ -1,0 +1,84 @@
+#include "WordReadings.h"
+
+#include "FloatFields.h"
+#include "WordParts.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string Hex(Word value, int digits) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%0*X", digits, static_cast<unsigned>(value));
+    return text;
+}
+
+std::string HexDigits(Word value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%X", static_cast<unsigned>(value));
+    return text;
+}
+
+template <typename Numbers> std::string Joined(const Numbers& numbers) {
+    std::string text;
+    for (const auto number : numbers) {
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += std::to_string(number);
+    }
+    return text;
+}
+
+std::string FlagWords(const OperationFlags& flags) {
+    std::string words;
+    if (flags.Carry) {
+        words = "carry";
+    }
+    if (flags.Overflow) {
+        words += words.empty() ? "overflow" : ", overflow";
+    }
+    return words;
+}
+
+} // namespace
+
+WordReadings ReadingsOf(Word value, bool isSigned, int scheme, BitField field,
+                        const OperationFlags& flags) {
+    WordReadings readings;
+    const FloatFields fields = FloatFieldsOf(value);
+    readings.FloatValue = fields.Text;
+    readings.FloatDetails =
+        std::string(FloatClassName(fields.Class)) + "; " + FloatFieldsText(fields);
+    readings.Swapped = Hex(SwapBytes(value), 8);
+    readings.Parts =
+        "halves " + Joined(HalvesOf(value, isSigned)) + ", bytes " + Joined(BytesOf(value, isSigned));
+
+    if (!IsValidField(field)) {
+        field = BitField{};
+    }
+    const int width = FieldWidth(field);
+    readings.Field = FieldLabel(scheme, field);
+    readings.FieldValue = "0x" + HexDigits(ExtractField(value, field));
+    const std::string decimal = isSigned ? std::to_string(ExtractFieldSigned(value, field))
+                                         : std::to_string(ExtractField(value, field));
+    readings.FieldDetails = std::to_string(width) + (width == 1 ? " bit, " : " bits, ") + decimal +
+                            ", mask " + Hex(FieldMask(field), 8);
+
+    const std::string flagWords = FlagWords(flags);
+    readings.Flags = flagWords.empty() ? "none" : flagWords;
+    if (const auto& exact = ExactIn(flags, isSigned)) {
+        readings.FlagsExact = "exact " + FormatExactResult(*exact);
+    }
+    return readings;
+}
+
+std::string SpokenFieldChoice(Word value, int scheme, BitField field) {
+    const int width = FieldWidth(field);
+    return "Field " + FieldSpokenLabel(scheme, field) + ", " + std::to_string(width) +
+           (width == 1 ? " bit" : " bits") + ", hex " + HexDigits(ExtractField(value, field));
+}
+
+std::string SpokenFlags(const OperationFlags& flags) {
+    return FlagWords(flags);
+}

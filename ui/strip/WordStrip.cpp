@@ -1,0 +1,373 @@
+#include "strip/WordStrip.h"
+
+#include "WordReadings.h"
+#include "look/Palette.h"
+#include "look/WindowFonts.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+// Rows of the strip, in the group's own pixels; the designed window above is 277 high.
+constexpr int Top = 275;
+constexpr int Width = 545;
+constexpr int GroupHeight = 129;
+constexpr int Rows[] = {21, 47, 73, 99};
+constexpr int EditHeight = 22;
+constexpr int LabelHeight = 13;
+constexpr int ValueLeft = 50;
+constexpr int DetailsLeft = 176;
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+void ShowText(QLineEdit* edit, const QString& text) {
+    // An entry being typed in is left alone until it is entered or left.
+    if (edit->hasFocus() && edit->isModified()) {
+        return;
+    }
+    if (edit->text() != text) {
+        edit->setText(text);
+    }
+    edit->setModified(false);
+}
+
+void ShowText(QLabel* label, const QString& text) {
+    if (label->text() != text) {
+        label->setText(text);
+    }
+}
+
+} // namespace
+
+WordStrip::WordStrip(QWidget* window) : QGroupBox(window) {
+    setObjectName(QStringLiteral("grp_strip"));
+    setTitle(QStringLiteral("Inspector"));
+    setGeometry(7, Top, Width, GroupHeight);
+    CreateLines();
+    ApplyFonts(window->devicePixelRatioF());
+    hide();
+}
+
+void WordStrip::CreateLines() {
+    const auto caption = [this](int row, const char* text) {
+        auto* label = new QLabel(QString::fromLatin1(text), this);
+        label->setGeometry(8, Rows[row] + 4, 40, LabelHeight);
+        return label;
+    };
+    const auto edit = [this](const char* name, const char* spoken, int row, int left, int width,
+                             bool entry, const char* hint) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setAccessibleName(QString::fromLatin1(spoken));
+        e->setGeometry(left, Rows[row], width, EditHeight);
+        e->setReadOnly(!entry);
+        e->setToolTip(QString::fromLatin1(hint));
+        QPalette palette = e->palette();
+        palette.setColor(QPalette::Text, Qt::black);
+        e->setPalette(palette);
+        SetEditBackground(e, MoneyGreenRgb);
+        e->setTextMargins(-2, 0, -2, 0);
+        // Entries take a click; the lines that only show are reached by Tab, so a click
+        // there leaves typing on X.
+        e->setFocusPolicy(entry ? Qt::StrongFocus : Qt::TabFocus);
+        e->installEventFilter(this);
+        return e;
+    };
+    const auto details = [this](const char* name, int row, int left, int width) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setGeometry(left, Rows[row] + 4, width, LabelHeight);
+        return label;
+    };
+    const auto button = [this](const char* name, const char* text, int left, const char* hint) {
+        auto* b = new QPushButton(QString::fromLatin1(text), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(left, Rows[2], 56, EditHeight);
+        b->setToolTip(QString::fromLatin1(hint));
+        b->setAccessibleName(QString::fromLatin1(hint));
+        // A click leaves typing on X; Tab reaches the button from the strip's lines.
+        b->setFocusPolicy(Qt::TabFocus);
+        b->installEventFilter(this);
+        return b;
+    };
+
+    captions_ = {caption(0, "Float"), caption(1, "Bytes"), caption(2, "Field"),
+                 caption(3, "Flags")};
+    edt_float = edit("edt_float", "Float", 0, ValueLeft, 120, true,
+                     "Type a Float and Press Enter to Set X");
+    lbl_float = details("lbl_float", 0, DetailsLeft, 361);
+    edt_bytes = edit("edt_bytes", "Bytes", 1, ValueLeft, 120, false, "X with Its Bytes Swapped");
+    lbl_bytes = details("lbl_bytes", 1, DetailsLeft, 361);
+    edt_field = edit("edt_field", "Field", 2, ValueLeft, 80, true,
+                     "Type the Field's Bits (11:8) and Press Enter,\nor Drag Across the Bits");
+    edt_field_value = edit("edt_field_value", "Field value", 2, 134, 96, true,
+                           "Type the Field's Value and Press Enter to Set Its Bits of X");
+    lbl_field = details("lbl_field", 2, 236, 181);
+    btn_extract = button("btn_extract", "Extract", 421, "Extract the Field into X (Ctrl+G)");
+    btn_deposit =
+        button("btn_deposit", "Deposit", 481, "Deposit X into the Field of Y (Ctrl+P)");
+    edt_flags = edit("edt_flags", "Flags", 3, ValueLeft, 120, false,
+                     "Carry and Overflow of the Last Operation");
+    lbl_flags = details("lbl_flags", 3, DetailsLeft, 150);
+    lbl_note = new QLabel(this);
+    lbl_note->setObjectName(QStringLiteral("lbl_note"));
+    lbl_note->setGeometry(330, Rows[3], 207, EditHeight);
+    lbl_note->setWordWrap(true);
+    lbl_note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    connect(btn_extract, &QPushButton::clicked, this, &WordStrip::ExtractClicked);
+    connect(btn_deposit, &QPushButton::clicked, this, &WordStrip::DepositClicked);
+    AttachLineMenu(edt_float, Line::Float);
+    AttachLineMenu(edt_bytes, Line::Bytes);
+    AttachLineMenu(edt_field, Line::Field);
+    AttachLineMenu(edt_field_value, Line::Field);
+    AttachLineMenu(edt_flags, Line::Flags);
+    focusOrder_ = {edt_float,   edt_bytes,   edt_field, edt_field_value,
+                   btn_extract, btn_deposit, edt_flags};
+}
+
+void WordStrip::ApplyFonts(qreal devicePixelRatio) {
+    setFont(TahomaFont(true, devicePixelRatio));
+    const QFont regular = TahomaFont(false, devicePixelRatio);
+    const QFont bold = TahomaFont(true, devicePixelRatio);
+    for (QLabel* caption : captions_) {
+        caption->setFont(bold);
+    }
+    for (QLabel* label : {lbl_float, lbl_bytes, lbl_field, lbl_flags, lbl_note}) {
+        label->setFont(regular);
+    }
+    for (QLineEdit* edit : {edt_float, edt_bytes, edt_field, edt_field_value, edt_flags}) {
+        edit->setFont(FixedsysFont(devicePixelRatio));
+    }
+    btn_extract->setFont(bold);
+    btn_deposit->setFont(bold);
+}
+
+void WordStrip::ShowReadings(const WordReadings& readings) {
+    ShowText(edt_float, Text(readings.FloatValue));
+    ShowText(lbl_float, Text(readings.FloatDetails));
+    ShowText(edt_bytes, Text(readings.Swapped));
+    ShowText(lbl_bytes, Text(readings.Parts));
+    ShowText(edt_field, Text(readings.Field));
+    ShowText(edt_field_value, Text(readings.FieldValue));
+    ShowText(lbl_field, Text(readings.FieldDetails));
+    ShowText(edt_flags, Text(readings.Flags));
+    ShowText(lbl_flags, Text(readings.FlagsExact));
+    // A screen reader hears a line's details with its value.
+    edt_float->setAccessibleDescription(lbl_float->text());
+    edt_bytes->setAccessibleDescription(lbl_bytes->text());
+    edt_field->setAccessibleDescription(Text(readings.FieldValue + ", " + readings.FieldDetails));
+    edt_field_value->setAccessibleDescription(lbl_field->text());
+    edt_flags->setAccessibleDescription(lbl_flags->text());
+}
+
+void WordStrip::ShowNote(const QString& note) {
+    lbl_note->setText(note);
+    lbl_note->setToolTip(note);
+}
+
+void WordStrip::EnterFirst() {
+    edt_float->setFocus(Qt::TabFocusReason);
+}
+
+void WordStrip::EnterLast() {
+    edt_flags->setFocus(Qt::BacktabFocusReason);
+}
+
+void WordStrip::EnterLine(Line line) {
+    QLineEdit* const entries[] = {edt_float, edt_bytes, edt_field, edt_flags};
+    QLineEdit* edit = entries[static_cast<int>(line)];
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
+bool WordStrip::HoldsFocus() const {
+    const QWidget* focused = focusWidget();
+    return focused != nullptr && focused->hasFocus();
+}
+
+QString WordStrip::LineValue(Line line) const {
+    switch (line) {
+    case Line::Float:
+        return edt_float->text();
+    case Line::Bytes:
+        return edt_bytes->text();
+    case Line::Field:
+        return edt_field_value->text();
+    case Line::Flags:
+        break;
+    }
+    return lbl_flags->text().isEmpty() ? edt_flags->text()
+                                       : edt_flags->text() + QStringLiteral(", ") +
+                                             lbl_flags->text();
+}
+
+QString WordStrip::LineText(Line line) const {
+    const QString caption = captions_[static_cast<std::size_t>(line)]->text();
+    switch (line) {
+    case Line::Float:
+        return caption + QStringLiteral(" ") + edt_float->text() + QStringLiteral(", ") +
+               lbl_float->text();
+    case Line::Bytes:
+        return caption + QStringLiteral(" ") + edt_bytes->text() + QStringLiteral(", ") +
+               lbl_bytes->text();
+    case Line::Field:
+        return caption + QStringLiteral(" ") + edt_field->text() + QStringLiteral(" ") +
+               edt_field_value->text() + QStringLiteral(", ") + lbl_field->text();
+    case Line::Flags:
+        break;
+    }
+    return caption + QStringLiteral(" ") + LineValue(Line::Flags);
+}
+
+WordStrip::Line WordStrip::LineOf(const QWidget* control) const {
+    if (control == edt_float) {
+        return Line::Float;
+    }
+    if (control == edt_bytes) {
+        return Line::Bytes;
+    }
+    if (control == edt_flags) {
+        return Line::Flags;
+    }
+    return Line::Field;
+}
+
+// Each line has a menu of its own: the value to copy, and the whole line as it reads.
+void WordStrip::AttachLineMenu(QLineEdit* edit, Line line) {
+    edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(edit, &QWidget::customContextMenuRequested, this, [this, edit, line](QPoint at) {
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        const QString value = LineValue(line);
+        const QString whole = LineText(line);
+        // "&&" draws one "&" in a menu caption.
+        QString caption = QStringLiteral("Copy ") + value;
+        menu->addAction(caption.replace(QLatin1Char('&'), QStringLiteral("&&")), this,
+                        [this, value] { emit CopyAsked(value); });
+        menu->addAction(QStringLiteral("Copy Line"), this,
+                        [this, whole] { emit CopyAsked(whole); });
+        menu->popup(edit->mapToGlobal(at));
+        if (!edit->underMouse()) {
+            menu->setActiveAction(menu->actions().constFirst());
+        }
+    });
+}
+
+bool WordStrip::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        // Left without Enter: what was typed is dropped, the line shows X again.
+        if (auto* edit = qobject_cast<QLineEdit*>(watched); edit != nullptr && edit->isModified()) {
+            edit->undo();
+            edit->setModified(false);
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    auto* control = qobject_cast<QWidget*>(watched);
+    return control != nullptr && HandleKey(control, *static_cast<QKeyEvent*>(event));
+}
+
+bool WordStrip::HandleKey(QWidget* control, const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers =
+        key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool ctrl = modifiers == Qt::ControlModifier;
+    switch (key.key()) {
+    case Qt::Key_Tab:
+        MoveFocus(control, modifiers == Qt::NoModifier ? 1 : -1);
+        return true;
+    case Qt::Key_Backtab:
+        MoveFocus(control, -1);
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (modifiers != Qt::NoModifier) {
+            return false;
+        }
+        EnterLine(static_cast<Line>((static_cast<int>(LineOf(control)) +
+                                     (key.key() == Qt::Key_Down ? 1 : 3)) %
+                                    4));
+        return true;
+    case Qt::Key_Escape:
+        emit LeaveAsked();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Submit(control);
+        emit LeaveAsked();
+        return true;
+    case Qt::Key_F6:
+        emit LeaveAsked();
+        return true;
+    case Qt::Key_E:
+        if (ctrl) {
+            emit HideAsked();
+            return true;
+        }
+        return false;
+    case Qt::Key_G:
+    case Qt::Key_P:
+        if (ctrl) {
+            if (key.key() == Qt::Key_G) {
+                emit ExtractAsked();
+            } else {
+                emit DepositAsked();
+            }
+            return true;
+        }
+        return false;
+    case Qt::Key_C: {
+        auto* edit = qobject_cast<QLineEdit*>(control);
+        if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+            emit CopyAsked(LineText(LineOf(control)));
+            return true;
+        }
+        // A selection in an entry is copied as any edit copies it.
+        if (ctrl && (edit == nullptr || !edit->hasSelectedText() || edit->isReadOnly())) {
+            emit CopyAsked(LineValue(LineOf(control)));
+            return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void WordStrip::MoveFocus(QWidget* from, int step) {
+    const auto count = static_cast<int>(focusOrder_.size());
+    const int at = static_cast<int>(focusOrder_.indexOf(from));
+    QWidget* next = focusOrder_[((at < 0 ? 0 : at) + step + count) % count];
+    next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(next)) {
+        edit->selectAll();
+    }
+}
+
+void WordStrip::Submit(QWidget* control) {
+    if (control == btn_extract || control == btn_deposit) {
+        static_cast<QPushButton*>(control)->click();
+        return;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    if (edit == nullptr || !edit->isModified()) {
+        return; // Enter on a line as it shows only goes back to X
+    }
+    const QString typed = edit->text();
+    edit->setModified(false);
+    if (edit == edt_float) {
+        emit FloatTyped(typed);
+    } else if (edit == edt_field) {
+        emit FieldTyped(typed);
+    } else if (edit == edt_field_value) {
+        emit FieldValueTyped(typed);
+    }
+}
