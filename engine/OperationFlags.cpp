@@ -3,6 +3,7 @@
 namespace {
 
 OperationFlags lastFlags;
+unsigned recordedOperations = 0;
 
 constexpr std::int64_t SignedMin = -0x80000000LL;
 constexpr std::int64_t SignedMax = 0x7FFFFFFFLL;
@@ -132,6 +133,11 @@ const OperationFlags& LastOperationFlags() {
 
 void RecordOperationFlags(const OperationFlags& flags) {
     lastFlags = flags;
+    ++recordedOperations;
+}
+
+unsigned RecordedOperations() {
+    return recordedOperations;
 }
 
 void ClearOperationFlags() {

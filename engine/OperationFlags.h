@@ -62,3 +62,5 @@ OperationFlags NegateFlags(Word x);
 const OperationFlags& LastOperationFlags();
 void RecordOperationFlags(const OperationFlags& flags);
 void ClearOperationFlags();
+// Counts the records: a view tells a new operation from a refresh of the same result.
+unsigned RecordedOperations();

@@ -46,6 +46,22 @@ Word ReadRegister(const IniFile& ini, const char* key) {
     return IniRegister(ini.ReadString(K::StackSection, key));
 }
 
+// Only "1" shows the strip; anything else, a missing key among it, keeps it hidden.
+bool ReadStripShown(const IniFile& ini) {
+    return ParseIniInteger(ini.ReadString(K::WindowSection, K::Inspector).value_or("")) ==
+           std::optional<std::int32_t>(1);
+}
+
+// Both bounds must be there and make a field; otherwise the field is bits 7 to 0.
+BitField ReadField(const IniFile& ini) {
+    const auto high = ParseIniInteger(ini.ReadString(K::WindowSection, K::FieldHigh).value_or(""));
+    const auto low = ParseIniInteger(ini.ReadString(K::WindowSection, K::FieldLow).value_or(""));
+    if (!high || !low || *high < 0 || *high > 31 || *low < 0 || *low > *high) {
+        return BitField{};
+    }
+    return BitField{static_cast<int>(*high), static_cast<int>(*low)};
+}
+
 ViewChoices ReadChoices(const IniFile& ini) {
     ViewChoices choices;
     choices.stayOnTop = ini.ReadBool(K::WindowSection, K::StayOnTop, false);
@@ -55,6 +71,8 @@ ViewChoices ReadChoices(const IniFile& ini) {
     choices.octalPanel = ini.ReadBool(K::WindowSection, K::OctPanel, false);
     choices.ipAddress = ini.ReadBool(K::WindowSection, K::IPAddress, false);
     choices.hexStack = ini.ReadBool(K::StackSection, K::HexView, false);
+    choices.readingStrip = ReadStripShown(ini);
+    choices.field = ReadField(ini);
     return choices;
 }
 
@@ -116,6 +134,9 @@ void WriteSettings(const TfrmMain& window, IniFile& ini) {
     ini.WriteBool(K::WindowSection, K::Signed, choices.isSigned);
     ini.WriteBool(K::WindowSection, K::OctPanel, choices.octalPanel);
     ini.WriteBool(K::WindowSection, K::IPAddress, choices.ipAddress);
+    ini.WriteBool(K::WindowSection, K::Inspector, choices.readingStrip);
+    ini.WriteInteger(K::WindowSection, K::FieldHigh, choices.field.High);
+    ini.WriteInteger(K::WindowSection, K::FieldLow, choices.field.Low);
 
     ini.WriteBool(K::StackSection, K::HexView, choices.hexStack);
     ini.WriteString(K::StackSection, K::RegisterT, FormatIniRegister(CalcState.T()));

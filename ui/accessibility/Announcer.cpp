@@ -36,6 +36,14 @@ void Announcer::AnnounceLater(const QString& note, bool namesBase) {
     AnnounceXLater();
 }
 
+void Announcer::AnnounceAfterXLater(const QString& note) {
+    if (!window_->isVisible()) {
+        return;
+    }
+    notesAfterX_.append(note);
+    AnnounceXLater();
+}
+
 // The digit a key typed is read out by the screen reader's key echo already.
 void Announcer::EchoedDigitLater() {
     echoedRefresh_ = valueRefreshes_;
@@ -52,11 +60,16 @@ void Announcer::AnnounceX() {
         line = pendingNotes_.join(QStringLiteral(", ")) + QStringLiteral(", ") +
                (noteNamesBase_ ? QString::fromStdString(x.Digits) : full);
     }
-    const bool news = !pendingNotes_.isEmpty() || line != line_->Text();
+    const bool noted = !pendingNotes_.isEmpty() || !notesAfterX_.isEmpty();
+    if (!notesAfterX_.isEmpty()) {
+        line += QStringLiteral(", ") + notesAfterX_.join(QStringLiteral(", "));
+    }
+    const bool news = noted || line != line_->Text();
     // Quiet only when nothing changed X after the typed digit (keys may come in a burst).
     const bool echoed = echoedRefresh_ == valueRefreshes_;
-    const bool heard = window_->isVisible() && (!pendingNotes_.isEmpty() || !echoed);
+    const bool heard = window_->isVisible() && (noted || !echoed);
     pendingNotes_.clear();
+    notesAfterX_.clear();
     noteNamesBase_ = false;
     echoedRefresh_ = -1;
     if (!news) {

@@ -24,6 +24,9 @@ public:
     // names the keyboard base, so X follows as digits alone. Before the window is shown
     // nothing is said (the settings and the command line set it up).
     void AnnounceLater(const QString& note, bool namesBase = false);
+    // A note to say after X, once the current event is handled: what a result did
+    // beyond its word ("overflow").
+    void AnnounceAfterXLater(const QString& note);
     // The line of X and the pending notes, once the current event is handled.
     void AnnounceXLater();
     // The same at once.
@@ -44,6 +47,7 @@ private:
     QWidget* input_;
     SpokenLine* line_;
     QStringList pendingNotes_;
+    QStringList notesAfterX_;
     bool noteNamesBase_ = false;
     bool announcePending_ = false;
     bool lineOwed_ = false;  // a line to say once the window has the keyboard again

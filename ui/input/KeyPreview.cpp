@@ -27,7 +27,8 @@ bool KeyPreview::IsOwnWidget(QObject* object) const {
     // Key events also pass the filter addressed to the native QWindow before Qt hands
     // them on to the focus widget; taking only widgets sees each key once.
     const auto* widget = qobject_cast<QWidget*>(object);
-    return widget != nullptr && widget->window() == window_;
+    return widget != nullptr && widget->window() == window_ &&
+           !(handlers_.TakesOwnKeys && handlers_.TakesOwnKeys(widget));
 }
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {

@@ -51,6 +51,10 @@ WordStrip::WordStrip(QWidget* window) : QGroupBox(window) {
     setGeometry(7, Top, Width, GroupHeight);
     CreateLines();
     ApplyFonts(window->devicePixelRatioF());
+    // The window's input edit, which keeps the keyboard for X, lies below the designed
+    // window's edge, where the strip now is: the strip covers it.
+    setAutoFillBackground(true);
+    raise();
     hide();
 }
 

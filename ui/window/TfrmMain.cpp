@@ -10,6 +10,7 @@
 #include "look/Palette.h"
 #include "look/WindowFonts.h"
 #include "look/WindowStyle.h"
+#include "strip/WordStrip.h"
 #include "widgets/ShapeCell.h"
 #include "window/UndoRecorder.h"
 #include "window/WindowBuilder.h"
@@ -69,6 +70,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     AttachPopupMenus();
     KeepFocusOnNullEdit();
     ConnectClipboardMenus();
+    AddStripMenuItems();
     InstallKeyPreview();
     InstallDesktopHabits();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
@@ -322,4 +324,7 @@ void TfrmMain::FollowScreenRatio() {
     }
     facesRatio_ = ratio;
     ApplyWindowFonts(this, ratio);
+    if (strip_ != nullptr) {
+        strip_->ApplyFonts(ratio);
+    }
 }

@@ -3,6 +3,7 @@
 // answers; everything else, the design's handlers among it, is the window's own.
 #pragma once
 
+#include "BitField.h"
 #include "CalcState.h"
 #include "input/VirtualKeys.h"
 #include "window/ViewChoices.h"
@@ -16,8 +17,10 @@
 #include <string>
 
 class Announcer;
+class FieldDrag;
 class QAction;
 class ShapeCell;
+class WordStrip;
 
 class TfrmMain : public QWidget, public ViewHook, private WindowControls {
     Q_OBJECT
@@ -206,6 +209,30 @@ private:
     void OpenBitNumberingMenu();
     void PopupFromKeyboard(QMenu* menu, const QPoint& at);
 
+    // The reading strip below the window (TfrmMain_Strip.cpp): made when first shown; while
+    // hidden the window is the designed one. Showing it and choosing a field are views;
+    // its entries and field operations change X as any other action, one undo step each.
+    void AddStripMenuItems();
+    void ToggleStrip();
+    void ShowStrip(bool shown);
+    bool IsStripShown() const;
+    void CreateStrip();
+    void EnterStrip(bool atEnd);
+    void EnterStripLine(int line);
+    void LeaveStrip();
+    void RefreshStrip();
+    void ChooseField(BitField field);
+    void MarkField(BitField field);
+    void FieldDragged(BitField field, int step);
+    void FloatTyped(const QString& text);
+    void FieldTyped(const QString& text);
+    void FieldValueTyped(const QString& text);
+    void ExtractFieldClick();
+    void DepositFieldClick();
+    void RefuseEntry(const std::string& note);
+    bool RunStripKey(int key, ShiftState shift);
+    void NoteWrapOfOperation();
+
     // Construction steps and lookups (TfrmMain.cpp)
     void InstallKeyPreview();
     void ConnectClipboardMenus();
@@ -246,4 +273,9 @@ private:
     bool pasteFromSelection_ = false;
     qreal facesRatio_ = 1;            // the device pixel ratio the controls' faces were chosen for
     bool firstPaintPrepared_ = false; // the first paint's faces load once, after the show
+    WordStrip* strip_ = nullptr;
+    FieldDrag* fieldDrag_ = nullptr;
+    QList<QAction*> stripItems_; // "Show Inspector" in each value view's menu
+    BitField field_;
+    unsigned spokenOperations_ = 0; // the operations whose wrap has been said
 };

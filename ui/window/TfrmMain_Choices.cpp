@@ -25,6 +25,8 @@ ViewChoices TfrmMain::Choices() const {
     choices.ipAddress = !IsBinaryView();
     choices.keyboardBase = CalcState.KeyboardBase;
     choices.bitNumbering = CalcState.BitNumScheme;
+    choices.readingStrip = IsStripShown();
+    choices.field = field_;
     return choices;
 }
 
@@ -56,6 +58,12 @@ void TfrmMain::ApplyChoices(const ViewChoices& choices) {
     if (choices.hexStack != present.hexStack) {
         TickQuietly(chk_hex, choices.hexStack);
         chk_hexClick();
+    }
+    if (choices.field != present.field && IsValidField(choices.field)) {
+        ChooseField(choices.field);
+    }
+    if (choices.readingStrip != present.readingStrip) {
+        ShowStrip(choices.readingStrip);
     }
 }
 

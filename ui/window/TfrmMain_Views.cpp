@@ -111,6 +111,7 @@ void TfrmMain::RefreshStackView() {
         const Word value = CalcState.Reg[n];
         Show(edits[n], CalcState.HexView ? FormatHexGrouped(value) : FormatDecGrouped(value));
     }
+    RefreshStrip(); // the register operations clear the flags of the last operation
 }
 
 void TfrmMain::RefreshValueViews(Word x) {
@@ -121,6 +122,8 @@ void TfrmMain::RefreshValueViews(Word x) {
     Show(edt_hex, FormatHexGrouped(x));
     Show(edt_dec, FormatDecGrouped(x));
     RefreshAccessibleTexts();
+    NoteWrapOfOperation();
+    RefreshStrip();
 }
 
 void TfrmMain::ShowBitsAndChars(Word v) {
@@ -232,6 +235,7 @@ void TfrmMain::SetBitNumScheme(int scheme) {
         bitCells_[static_cast<std::size_t>(k - 1)]->setToolTip(Text(BitCellHint(scheme, k)));
     }
     NameBitCells(scheme);
+    RefreshStrip();
 }
 
 QAction* TfrmMain::BitNumberingItem(int scheme) const {

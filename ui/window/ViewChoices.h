@@ -1,6 +1,7 @@
 // What the user chose to see, as the settings file keeps it and the command line sets it.
 #pragma once
 
+#include "BitField.h"
 #include "CalcState.h"
 
 struct ViewChoices {
@@ -11,6 +12,8 @@ struct ViewChoices {
     bool ipAddress = false;  // the dotted IP address in place of the binary view
     int keyboardBase = BaseDec;
     int bitNumbering = 0; // 0 to 7, in the order of SetBitNumScheme
+    bool readingStrip = false; // the strip of float, bytes, field and flags below
+    BitField field;            // the strip's field, positions from the least significant bit
 
     bool operator==(const ViewChoices&) const = default;
 };

@@ -15,6 +15,9 @@ inline constexpr const char* BitNumScheme = "BitNumScheme";
 inline constexpr const char* Signed = "Signed";
 inline constexpr const char* OctPanel = "OctPanel";
 inline constexpr const char* IPAddress = "IPAddress";
+inline constexpr const char* Inspector = "Inspector";
+inline constexpr const char* FieldHigh = "FieldHigh";
+inline constexpr const char* FieldLow = "FieldLow";
 
 inline constexpr const char* HexView = "HexView";
 inline constexpr const char* RegisterT = "RegisterT";
@@ -29,6 +32,7 @@ inline constexpr const char* AllKeys[][2] = {
     {WindowSection, StayOnTop}, {WindowSection, Monitor},      {WindowSection, OffsetX},
     {WindowSection, OffsetY},   {WindowSection, KeyboardBase}, {WindowSection, BitNumScheme},
     {WindowSection, Signed},    {WindowSection, OctPanel},     {WindowSection, IPAddress},
+    {WindowSection, Inspector}, {WindowSection, FieldHigh},    {WindowSection, FieldLow},
     {StackSection, HexView},    {StackSection, RegisterT},     {StackSection, RegisterZ},
     {StackSection, RegisterY},  {StackSection, RegisterX},     {StackSection, NeedPush},
     {StackSection, NeedClear},
