@@ -143,6 +143,9 @@ TEST_F(SettingsWindowTest, SavedFileHasEveryKeyInItsSectionAndOrder) {
                               "Signed=1\n"
                               "OctPanel=0\n"
                               "IPAddress=0\n"
+                              "Inspector=0\n"
+                              "FieldHigh=7\n"
+                              "FieldLow=0\n"
                               "[RPN Calc]\n"
                               "HexView=0\n"
                               "RegisterT=0xFFFFFFFF\n"
@@ -202,6 +205,52 @@ const LoadCase LoadCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Keys, LoadSettingsTest, ::testing::ValuesIn(LoadCases),
                          [](const auto& param) { return std::string(param.param.name); });
+
+struct StripCase {
+    const char* name;
+    const char* tarnwick;
+    bool shown;
+    BitField field;
+};
+
+class StripSettingsTest : public WindowFixture, public ::testing::WithParamInterface<StripCase> {};
+
+TEST_P(StripSettingsTest, StripAndFieldAreReadByTheirRules) {
+    const StripCase& c = GetParam();
+    WriteIni(QByteArray("[Tarnwick]\n") + c.tarnwick);
+    TfrmMain& w = Start();
+    EXPECT_EQ(w.Choices().readingStrip, c.shown);
+    EXPECT_EQ(w.Choices().field, c.field);
+    EXPECT_EQ(w.height(), c.shown ? 277 + 134 : 277);
+}
+
+const StripCase StripCases[] = {
+    {"missing", "", false, {7, 0}},
+    {"shown_with_field", "Inspector=1\nFieldHigh=11\nFieldLow=8\n", true, {11, 8}},
+    {"one_bit", "FieldHigh=31\nFieldLow=31\n", false, {31, 31}},
+    {"inspector_2_hidden", "Inspector=2\n", false, {7, 0}},
+    {"inspector_word_hidden", "Inspector=yes\n", false, {7, 0}},
+    {"high_out_of_range", "Inspector=1\nFieldHigh=32\nFieldLow=8\n", true, {7, 0}},
+    {"bounds_reversed", "FieldHigh=3\nFieldLow=8\n", false, {7, 0}},
+    {"low_negative", "FieldHigh=3\nFieldLow=-1\n", false, {7, 0}},
+    {"low_missing", "FieldHigh=11\n", false, {7, 0}},
+    {"garbage", "FieldHigh=eleven\nFieldLow=8\n", false, {7, 0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, StripSettingsTest, ::testing::ValuesIn(StripCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(SettingsWindowTest, StripAndFieldComeBackAfterARestart) {
+    TfrmMain& w = Start();
+    ViewChoices choices = w.Choices();
+    choices.readingStrip = true;
+    choices.field = {23, 16};
+    w.ApplyChoices(choices);
+    Save();
+    const ViewChoices restored = Start().Choices();
+    EXPECT_TRUE(restored.readingStrip);
+    EXPECT_EQ(restored.field, (BitField{23, 16}));
+}
 
 TEST_F(SettingsWindowTest, HexViewAndStayOnTopAreRestored) {
     WriteIni("[Tarnwick]\nStayOnTop=1\n[RPN Calc]\nHexView=1\n");
