@@ -80,5 +80,18 @@ int main(int argc, char* argv[]) {
                     SetX(CalcState.X());
                 }) &&
          ok;
+    ok = Render(folder, name("tarnwick-inspector"),
+                [](TfrmMain& window) {
+                    ViewChoices choices = window.Choices();
+                    choices.readingStrip = true;
+                    choices.field = {15, 8};
+                    window.ApplyChoices(choices);
+                    // A sum that overflows in the signed reading: 192.168.1.45 as a word.
+                    SetX(0x7FFFFFFFU);
+                    OpEnter();
+                    SetX(0x40A8012EU);
+                    OpAdd();
+                }) &&
+         ok;
     return ok ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "WordReadings.h"
 
+#include "CaseName.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,8 +63,7 @@ TEST_P(WordReadingsTest, ReadsEveryLine) {
     EXPECT_EQ(r.FlagsExact, c.expected.FlagsExact);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WordReadingsTest, ::testing::ValuesIn(ReadingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WordReadingsTest, ::testing::ValuesIn(ReadingCases), CaseName());
 
 struct FlagsCase {
     const char* name;
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         FlagsCase{"ShiftDropsBits", ShiftRightFlags(5, 1, false), false, "carry", "exact 2.5",
                   "carry"},
         FlagsCase{"Nothing", AddFlags(1, 2), true, "none", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(SpokenFieldChoiceTest, SaysTheFieldInTheNumbering) {
     EXPECT_EQ(SpokenFieldChoice(0xA00, 0, {11, 8}), "Field 11 to 8, 4 bits, hex A");

@@ -320,8 +320,17 @@ private slots:
                 item = item.section(QLatin1Char('='), 0, 0);
             }
         }
+        // The value views' menus end in the inspector's item, after a separator; the
+        // design's items come first, as designed.
+        QList<QAction*> designed = popup->actions();
+        if (menu != QLatin1String("pm_null")) {
+            QVERIFY(designed.size() >= 2);
+            QVERIFY(designed.at(designed.size() - 2)->isSeparator());
+            QCOMPARE(designed.constLast()->text(), QStringLiteral("Show Inspector"));
+            designed.resize(designed.size() - 2);
+        }
         QStringList actual;
-        for (const QAction* action : popup->actions()) {
+        for (const QAction* action : designed) {
             const QString caption = action->isSeparator() ? QStringLiteral("-") : action->text();
             actual << (items.isEmpty() || items.first().contains(QLatin1Char('=')) ||
                                menu == QLatin1String("pm_hex")
