@@ -320,6 +320,8 @@ bool WordStrip::HandleKey(QWidget* control, const QKeyEvent& key) {
     case Qt::Key_G:
     case Qt::Key_P:
         if (ctrl) {
+            // An operation on X: typing goes back to X, where its result is read out.
+            emit LeaveAsked();
             if (key.key() == Qt::Key_G) {
                 emit ExtractAsked();
             } else {

@@ -51,7 +51,7 @@ signals:
     // Escape, Enter, F6 or Ctrl+E: typing goes back to X (Ctrl+E also hides the strip).
     void LeaveAsked();
     void HideAsked();
-    // Ctrl+G and Ctrl+P, as from X.
+    // Ctrl+G and Ctrl+P, as from X; typing goes back to X first.
     void ExtractAsked();
     void DepositAsked();
 
