@@ -2,7 +2,8 @@
 # Smoke test of the portable ZIP under Wine: unpacks it into a temporary folder, checks that
 # tarnwick-conv.exe prints the notations, starts tarnwick.exe on a private X server with a
 # window manager, types a value, closes the window with Alt+F4 and checks that Tarnwick.ini
-# beside the executable holds the value; then starts and closes it untouched with saved
+# beside the executable holds the value; shows the inspector and checks that the window
+# grows and the file keeps it; then starts and closes it untouched with saved
 # places off the screen and on it, and checks that the file keeps each place. Exits 77
 # (skipped) without Wine or an X server.
 #   smoke-test.sh build-windows/tarnwick-<version>-win64.zip
@@ -73,7 +74,13 @@ start_and_close() {
   [ -n "$window" ] || fail "no window titled '$title' within 60 s"
   sleep 1
   xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
-  if [ $# -gt 0 ]; then
+  if [ "${1:-}" = "--keys" ]; then
+    shift
+    xdotool key --delay 150 "$@"
+    sleep 1
+    # The window's client height, as the inspector adds to it.
+    height=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: [0-9]*x//p')
+  elif [ $# -gt 0 ]; then
     xdotool type --delay 80 "$@"
     sleep 0.5
   fi
@@ -102,6 +109,13 @@ ini="$dir/Tarnwick.ini"
 # Typed in the decimal keyboard base of a first start; registers are saved in hexadecimal.
 tr -d '\r' <"$ini" | grep -q '^RegisterX=0x00001267$' || fail "Tarnwick.ini does not hold X=4711"
 echo "Tarnwick.ini beside tarnwick.exe holds the typed value"
+
+# The inspector: shown with Ctrl+E, the field typed as bounds, both kept in the file.
+start_and_close --keys ctrl+e ctrl+l 1 5 colon 8 Return
+[ "$height" = 437 ] || fail "the window is $height high with the inspector, not 437"
+tr -d '\r' <"$ini" | grep -q '^Inspector=1$' || fail "Tarnwick.ini does not keep the inspector shown"
+tr -d '\r' <"$ini" | grep -q '^FieldHigh=15$' || fail "Tarnwick.ini does not keep the field"
+echo "the inspector shows with Ctrl+E, grows the window and is kept with its field"
 
 # The place: a window started and closed untouched saves the place it was given, whether
 # its top-left corner lies off every monitor (above the screen, or above and left of it)

@@ -2,7 +2,7 @@
 
 #include "desktop/NativeDesktop.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -27,8 +27,15 @@ bool KeyPreview::IsOwnWidget(QObject* object) const {
     // Key events also pass the filter addressed to the native QWindow before Qt hands
     // them on to the focus widget; taking only widgets sees each key once.
     const auto* widget = qobject_cast<QWidget*>(object);
-    return widget != nullptr && widget->window() == window_ &&
-           !(handlers_.TakesOwnKeys && handlers_.TakesOwnKeys(widget));
+    if (widget == nullptr || widget->window() != window_) {
+        return false;
+    }
+    // A key a widget that takes its own keys leaves unused goes on to its parents, the
+    // window among them: it is still that widget's key.
+    const QWidget* focused = QApplication::focusWidget();
+    return !(handlers_.TakesOwnKeys &&
+             (handlers_.TakesOwnKeys(widget) ||
+              (focused != nullptr && handlers_.TakesOwnKeys(focused))));
 }
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {

@@ -15,12 +15,14 @@ namespace {
 // Rows of the strip, in the group's own pixels; the designed window above is 277 high.
 constexpr int Top = 275;
 constexpr int Width = 545;
-constexpr int GroupHeight = 129;
-constexpr int Rows[] = {21, 47, 73, 99};
+constexpr int GroupHeight = 155;
+constexpr int Rows[] = {21, 47, 73, 99, 125};
 constexpr int EditHeight = 22;
 constexpr int LabelHeight = 13;
 constexpr int ValueLeft = 50;
-constexpr int DetailsLeft = 176;
+constexpr int ValueWidth = 130;
+constexpr int DetailsLeft = 186;
+constexpr int DetailsWidth = Width - 8 - DetailsLeft;
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -92,7 +94,7 @@ void WordStrip::CreateLines() {
     const auto button = [this](const char* name, const char* text, int left, const char* hint) {
         auto* b = new QPushButton(QString::fromLatin1(text), this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(left, Rows[2], 56, EditHeight);
+        b->setGeometry(left, Rows[4], 64, EditHeight);
         b->setToolTip(QString::fromLatin1(hint));
         b->setAccessibleName(QString::fromLatin1(hint));
         // A click leaves typing on X; Tab reaches the button from the strip's lines.
@@ -101,30 +103,37 @@ void WordStrip::CreateLines() {
         return b;
     };
 
-    captions_ = {caption(0, "Float"), caption(1, "Bytes"), caption(2, "Field"),
-                 caption(3, "Flags")};
-    edt_float = edit("edt_float", "Float", 0, ValueLeft, 120, true,
+    // Float, Bytes and Flags read one value each, with its details beside it; the Field
+    // has its bounds and its value, and its two operations on the row below.
+    captions_ = {caption(0, "Float"), caption(1, "Bytes"), caption(2, "Flags"),
+                 caption(3, "Field")};
+    edt_float = edit("edt_float", "Float", 0, ValueLeft, ValueWidth, true,
                      "Type a Float and Press Enter to Set X");
-    lbl_float = details("lbl_float", 0, DetailsLeft, 361);
-    edt_bytes = edit("edt_bytes", "Bytes", 1, ValueLeft, 120, false, "X with Its Bytes Swapped");
-    lbl_bytes = details("lbl_bytes", 1, DetailsLeft, 361);
-    edt_field = edit("edt_field", "Field", 2, ValueLeft, 80, true,
-                     "Type the Field's Bits (11:8) and Press Enter,\nor Drag Across the Bits");
-    edt_field_value = edit("edt_field_value", "Field value", 2, 134, 96, true,
-                           "Type the Field's Value and Press Enter to Set Its Bits of X");
-    lbl_field = details("lbl_field", 2, 236, 181);
-    btn_extract = button("btn_extract", "Extract", 421, "Extract the Field into X (Ctrl+G)");
-    btn_deposit =
-        button("btn_deposit", "Deposit", 481, "Deposit X into the Field of Y (Ctrl+P)");
-    edt_flags = edit("edt_flags", "Flags", 3, ValueLeft, 120, false,
+    lbl_float = details("lbl_float", 0, DetailsLeft, DetailsWidth);
+    edt_bytes = edit("edt_bytes", "Bytes", 1, ValueLeft, ValueWidth, false,
+                     "X with Its Bytes Swapped");
+    lbl_bytes = details("lbl_bytes", 1, DetailsLeft, DetailsWidth);
+    edt_flags = edit("edt_flags", "Flags", 2, ValueLeft, ValueWidth, false,
                      "Carry and Overflow of the Last Operation");
-    lbl_flags = details("lbl_flags", 3, DetailsLeft, 150);
+    lbl_flags = details("lbl_flags", 2, DetailsLeft, DetailsWidth);
+    edt_field = edit("edt_field", "Field", 3, ValueLeft, 90, true,
+                     "Type the Field's Bits (11:8) and Press Enter,\nor Drag Across the Bits");
+    edt_field_value = edit("edt_field_value", "Field value", 3, 144, 90, true,
+                           "Type the Field's Value and Press Enter to Set Its Bits of X");
+    lbl_field = details("lbl_field", 3, 240, 297);
+    btn_extract = button("btn_extract", "Extract", ValueLeft, "Extract the Field into X (Ctrl+G)");
+    btn_deposit = button("btn_deposit", "Deposit", ValueLeft + 68,
+                         "Deposit X into the Field of Y (Ctrl+P)");
     lbl_note = new QLabel(this);
     lbl_note->setObjectName(QStringLiteral("lbl_note"));
-    lbl_note->setGeometry(330, Rows[3], 207, EditHeight);
-    lbl_note->setWordWrap(true);
+    lbl_note->setGeometry(ValueLeft + 140, Rows[4], Width - 8 - ValueLeft - 140, EditHeight);
     lbl_note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
+    // Each caption labels its line's entry for assistive tools.
+    captions_[0]->setBuddy(edt_float);
+    captions_[1]->setBuddy(edt_bytes);
+    captions_[2]->setBuddy(edt_flags);
+    captions_[3]->setBuddy(edt_field);
     connect(btn_extract, &QPushButton::clicked, this, &WordStrip::ExtractClicked);
     connect(btn_deposit, &QPushButton::clicked, this, &WordStrip::DepositClicked);
     AttachLineMenu(edt_float, Line::Float);
@@ -132,8 +141,8 @@ void WordStrip::CreateLines() {
     AttachLineMenu(edt_field, Line::Field);
     AttachLineMenu(edt_field_value, Line::Field);
     AttachLineMenu(edt_flags, Line::Flags);
-    focusOrder_ = {edt_float,   edt_bytes,   edt_field, edt_field_value,
-                   btn_extract, btn_deposit, edt_flags};
+    focusOrder_ = {edt_float,       edt_bytes,   edt_flags,  edt_field,
+                   edt_field_value, btn_extract, btn_deposit};
 }
 
 void WordStrip::ApplyFonts(qreal devicePixelRatio) {
@@ -172,8 +181,10 @@ void WordStrip::ShowReadings(const WordReadings& readings) {
 }
 
 void WordStrip::ShowNote(const QString& note) {
-    lbl_note->setText(note);
+    const QFontMetrics metrics(lbl_note->font());
+    lbl_note->setText(metrics.elidedText(note, Qt::ElideRight, lbl_note->width()));
     lbl_note->setToolTip(note);
+    lbl_note->setAccessibleName(note);
 }
 
 void WordStrip::EnterFirst() {
@@ -181,11 +192,11 @@ void WordStrip::EnterFirst() {
 }
 
 void WordStrip::EnterLast() {
-    edt_flags->setFocus(Qt::BacktabFocusReason);
+    btn_deposit->setFocus(Qt::BacktabFocusReason);
 }
 
 void WordStrip::EnterLine(Line line) {
-    QLineEdit* const entries[] = {edt_float, edt_bytes, edt_field, edt_flags};
+    QLineEdit* const entries[] = {edt_float, edt_bytes, edt_flags, edt_field};
     QLineEdit* edit = entries[static_cast<int>(line)];
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();

@@ -18,9 +18,10 @@ class WordStrip : public QGroupBox {
 
 public:
     // The window grows by this much while the strip shows.
-    static constexpr int Height = 134;
+    static constexpr int Height = 160;
 
-    enum class Line { Float, Bytes, Field, Flags };
+    // In the order they show, from the top.
+    enum class Line { Float, Bytes, Flags, Field };
 
     // Made as a child of the window, hidden, below the designed controls.
     explicit WordStrip(QWidget* window);

@@ -1,8 +1,10 @@
 // The reading strip below the window, driven by keys and the mouse as a user would.
+#include "WidestTexts.h"
 #include "WindowUnderTest.h"
 
 #include "OperationFlags.h"
 #include "accessibility/SpokenLine.h"
+#include "look/WindowFonts.h"
 #include "widgets/ShapeCell.h"
 
 #include <QClipboard>
@@ -77,6 +79,11 @@ private:
     }
 
 private slots:
+    // CTest runs the widest texts again on scaled screens and with the fallback faces.
+    void initTestCase() {
+        const bool fallback = qgetenv("TARNWICK_TEST_FONTS") == "fallback";
+        LoadWindowFonts(fallback ? FontSource::FallbackOnly : FontSource::LookAlikesFirst);
+    }
     void cleanup() { window_.Close(); }
 
     void hiddenUntilAskedAndTheWindowKeepsItsDesign() {
@@ -98,7 +105,7 @@ private slots:
         const QImage designed = window_->grab().toImage();
 
         Key(Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(window_->size(), QSize(559, 277 + 134));
+        QCOMPARE(window_->size(), QSize(559, 277 + 160));
         QVERIFY(Strip()->isVisible());
         QCOMPARE(window_->pos(), place);
         QAction* item = window_.Control<QMenu>(QStringLiteral("pm_hex"))->actions().constLast();
@@ -188,7 +195,10 @@ private slots:
         Key(Qt::Key_Return);
         QCOMPARE(CalcState.X(), 0x3FC00000u);
         QCOMPARE(Focused(), Edit("edt_null")); // Enter brings typing back to X
-        Key(Qt::Key_Return);                   // ... where Enter is ENTER again
+        Key(Qt::Key_Z, Qt::ControlModifier);   // ... where the entry is one undo step
+        QCOMPARE(CalcState.X(), 0u);
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        Key(Qt::Key_Return); // and Enter is ENTER again
         QCOMPARE(CalcState.Y(), 0x3FC00000u);
     }
 
@@ -342,13 +352,16 @@ private slots:
     void tabStaysInTheStripAndShiftF6ReachesTheLastLine() {
         OpenWithStrip();
         const int base = CalcState.KeyboardBase;
+        QWidget* const deposit = window_.Control(QStringLiteral("btn_deposit"));
         Key(Qt::Key_F6, Qt::ShiftModifier);
-        QCOMPARE(Focused(), Edit("edt_flags"));
+        QCOMPARE(Focused(), deposit);
         Key(Qt::Key_Tab);
         QCOMPARE(Focused(), Edit("edt_float"));
         QTest::keyClick(Native(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(Focused(), Edit("edt_flags"));
+        QCOMPARE(Focused(), deposit);
         Key(Qt::Key_Up);
+        QCOMPARE(Focused(), Edit("edt_flags"));
+        Key(Qt::Key_Down);
         QCOMPARE(Focused(), Edit("edt_field"));
         QCOMPARE(CalcState.KeyboardBase, base); // Tab in the strip is no base change
         Key(Qt::Key_F6);
@@ -360,6 +373,47 @@ private slots:
         Key(Qt::Key_E, Qt::ControlModifier); // hides it from inside; typing is on X
         QVERIFY(!Strip()->isVisible());
         QCOMPARE(Focused(), Edit("edt_null"));
+    }
+
+    void widestTextsFit_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("largest float") << "edt_float" << "-3.4028235e+38";
+        QTest::newRow("smallest normal") << "edt_float" << "-1.1754944e-38";
+        QTest::newRow("NaN payload") << "edt_float" << "-nan(0x7FFFFF)";
+        QTest::newRow("swapped") << "edt_bytes" << "0xFFFFFFFF";
+        QTest::newRow("both flags") << "edt_flags" << "carry, overflow";
+        QTest::newRow("grouped bounds") << "edt_field" << "[1.15:0.0]";
+        QTest::newRow("field value") << "edt_field_value" << "0xFFFFFFFF";
+        QTest::newRow("subnormal details")
+            << "lbl_float" << "subnormal; sign 1, exponent 0 (2^-126), fraction 0x7FFFFF";
+        QTest::newRow("NaN details")
+            << "lbl_float" << "signalling NaN; sign 1, exponent 255, fraction 0x3FFFFF";
+        QTest::newRow("signed parts")
+            << "lbl_bytes" << "halves -32768 -32768, bytes -128 -128 -128 -128";
+        QTest::newRow("widest field") << "lbl_field" << "32 bits, -2147483648, mask 0xFFFFFFFF";
+        QTest::newRow("longest exact")
+            << "lbl_flags" << "exact -1.9999999995343387126922607421875";
+        QTest::newRow("largest product") << "lbl_flags" << "exact 18446744065119617025";
+        QTest::newRow("extract") << "btn_extract" << "Extract";
+        QTest::newRow("deposit") << "btn_deposit" << "Deposit";
+    }
+    void widestTextsFit() {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        OpenWithStrip();
+        const QWidget* widget = window_.Control(control);
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+            CheckWidestTextFits(edit, text);
+            return;
+        }
+        // Labels draw from their left edge; a button's caption needs room for its bevel.
+        const int bevel = qobject_cast<const QPushButton*>(widget) != nullptr ? 8 : 0;
+        const QFontMetricsF metrics(widget->font());
+        QVERIFY2(metrics.horizontalAdvance(text) + bevel <= widget->width(),
+                 qPrintable(QStringLiteral("%1 px in %2 px")
+                                .arg(metrics.horizontalAdvance(text))
+                                .arg(widget->width())));
     }
 
     void theStripsKeysTakeNothingFromTheAsciiBase() {
