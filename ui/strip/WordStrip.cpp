@@ -4,6 +4,7 @@
 #include "look/Palette.h"
 #include "look/WindowFonts.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,6 +164,7 @@ void WordStrip::ApplyFonts(qreal devicePixelRatio) {
 }
 
 void WordStrip::ShowReadings(const WordReadings& readings) {
+    shown_ = readings;
     ShowText(edt_float, Text(readings.FloatValue));
     ShowText(lbl_float, Text(readings.FloatDetails));
     ShowText(edt_bytes, Text(readings.Swapped));
@@ -277,10 +279,14 @@ void WordStrip::AttachLineMenu(QLineEdit* edit, Line line) {
 
 bool WordStrip::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
-        // Left without Enter: what was typed is dropped, the line shows X again.
-        if (auto* edit = qobject_cast<QLineEdit*>(watched); edit != nullptr && edit->isModified()) {
-            edit->undo();
+        // Left without Enter: what was typed is dropped, the line shows X again. A popup
+        // menu or another window taking the focus for a while is no leaving.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit != nullptr && edit->isModified() && reason != Qt::PopupFocusReason &&
+            reason != Qt::ActiveWindowFocusReason) {
             edit->setModified(false);
+            ShowReadings(shown_);
         }
         return false;
     }

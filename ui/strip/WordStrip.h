@@ -4,6 +4,8 @@
 // reports what the user asks for; the window does the work.
 #pragma once
 
+#include "WordReadings.h"
+
 #include <QGroupBox>
 
 #include <array>
@@ -11,7 +13,6 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-struct WordReadings;
 
 class WordStrip : public QGroupBox {
     Q_OBJECT
@@ -81,4 +82,5 @@ private:
     QLabel* lbl_note = nullptr;
     std::array<QLabel*, 4> captions_{};
     QList<QWidget*> focusOrder_;
+    WordReadings shown_; // what the lines show when nothing is being typed
 };

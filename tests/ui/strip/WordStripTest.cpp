@@ -202,6 +202,24 @@ private slots:
         QCOMPARE(CalcState.Y(), 0x3FC00000u);
     }
 
+    void leavingAnEntryDropsWhatWasTyped() {
+        OpenWithStrip();
+        GivenX(0x3FC00000);
+        Key(Qt::Key_F6);
+        TypeText(QStringLiteral("2.5"));
+        Key(Qt::Key_Escape);
+        QCOMPARE(Edit("edt_float")->text(), QStringLiteral("1.5"));
+        QCOMPARE(CalcState.X(), 0x3FC00000u);
+
+        // A click elsewhere leaves the entry as well; X takes the click.
+        Key(Qt::Key_L, Qt::ControlModifier);
+        TypeText(QStringLiteral("3:0"));
+        QTest::mouseClick(window_.Control(QStringLiteral("btn_not")), Qt::LeftButton);
+        QCOMPARE(Edit("edt_field")->text(), QStringLiteral("[7:0]"));
+        QCOMPARE(CalcState.X(), ~0x3FC00000u);
+        QCOMPARE(Focused(), Edit("edt_null"));
+    }
+
     void refusedEntriesLeaveXAndSayWhy_data() {
         QTest::addColumn<int>("line"); // Ctrl+F float, Ctrl+L field; 2: the field's value
         QTest::addColumn<QString>("typed");
