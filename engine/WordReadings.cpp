@@ -51,8 +51,8 @@ WordReadings ReadingsOf(Word value, bool isSigned, int scheme, BitField field,
     readings.FloatDetails =
         std::string(FloatClassName(fields.Class)) + "; " + FloatFieldsText(fields);
     readings.Swapped = Hex(SwapBytes(value), 8);
-    readings.Parts =
-        "halves " + Joined(HalvesOf(value, isSigned)) + ", bytes " + Joined(BytesOf(value, isSigned));
+    readings.Parts = "halves " + Joined(HalvesOf(value, isSigned)) + ", bytes " +
+                     Joined(BytesOf(value, isSigned));
 
     if (!IsValidField(field)) {
         field = BitField{};

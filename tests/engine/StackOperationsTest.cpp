@@ -24,6 +24,26 @@ constexpr Word Neg(std::int64_t value) {
 // ---------------------------------------------------------------------------------------
 // Binary operations: result in X, Z and T dropped, both flags set, one SetX.
 
+// The field operations with their fields, as the tables' operations take no operand.
+void DepositBits11To8() {
+    OpDepositField({11, 8});
+}
+void DepositWholeWord() {
+    OpDepositField({31, 0});
+}
+void DepositBit31() {
+    OpDepositField({31, 31});
+}
+void ExtractBits15To8() {
+    OpExtractField({15, 8});
+}
+void ExtractBits31To28() {
+    OpExtractField({31, 28});
+}
+void ExtractWholeWord() {
+    OpExtractField({31, 0});
+}
+
 struct BinaryCase {
     const char* name;
     Operation op;
@@ -77,11 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         BinaryCase{"ModuloMinByMinusOne", OpModulo, true, 0x80000000, 0xFFFFFFFF, 0},
         BinaryCase{"DivideMinByMinusOneUnsigned", OpDivide, false, 0x80000000, 0xFFFFFFFF, 0},
         // A field of Y replaced by the low bits of X; the bits of X above the field are dropped.
-        BinaryCase{"DepositNibble", [] { OpDepositField({11, 8}); }, false, 0xC0A8012D, 0xFA,
-                   0xC0A80A2D},
-        BinaryCase{"DepositWholeWord", [] { OpDepositField({31, 0}); }, true, 5, 0xFFFFFFFF,
-                   0xFFFFFFFF},
-        BinaryCase{"DepositTopBit", [] { OpDepositField({31, 31}); }, false, 0, 3, 0x80000000},
+        BinaryCase{"DepositNibble", DepositBits11To8, false, 0xC0A8012D, 0xFA, 0xC0A80A2D},
+        BinaryCase{"DepositWholeWord", DepositWholeWord, true, 5, 0xFFFFFFFF, 0xFFFFFFFF},
+        BinaryCase{"DepositTopBit", DepositBit31, false, 0, 3, 0x80000000},
         // Bitwise.
         BinaryCase{"And", OpAnd, false, 0xF0F0FF00, 0xFF00F0F0, 0xF000F000},
         BinaryCase{"Or", OpOr, true, 0xF0F0FF00, 0xFF00F0F0, 0xFFF0FFF0},
@@ -176,10 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
         UnaryCase{"ShiftRightLogical", OpShiftRightX, false, 0xFFFFFFFF, 0x7FFFFFFF},
         UnaryCase{"ShiftRightSignedPositive", OpShiftRightX, true, 0x7FFFFFFE, 0x3FFFFFFF},
         // The field shifted down, unsigned whatever the Signed box says.
-        UnaryCase{"ExtractByte", [] { OpExtractField({15, 8}); }, true, 0xC0A8012D, 0x01},
-        UnaryCase{"ExtractTopNibble", [] { OpExtractField({31, 28}); }, true, 0xC0A8012D, 0xC},
-        UnaryCase{"ExtractWholeWord", [] { OpExtractField({31, 0}); }, false, 0x80000001,
-                  0x80000001},
+        UnaryCase{"ExtractByte", ExtractBits15To8, true, 0xC0A8012D, 0x01},
+        UnaryCase{"ExtractTopNibble", ExtractBits31To28, true, 0xC0A8012D, 0xC},
+        UnaryCase{"ExtractWholeWord", ExtractWholeWord, false, 0x80000001, 0x80000001},
         UnaryCase{"ChangeSignOfOne", OpChangeSign, false, 1, 0xFFFFFFFF},
         UnaryCase{"ChangeSignOfZero", OpChangeSign, true, 0, 0},
         UnaryCase{"ChangeSignOfMin", OpChangeSign, true, 0x80000000, 0x80000000},

@@ -33,9 +33,8 @@ bool KeyPreview::IsOwnWidget(QObject* object) const {
     // A key a widget that takes its own keys leaves unused goes on to its parents, the
     // window among them: it is still that widget's key.
     const QWidget* focused = QApplication::focusWidget();
-    return !(handlers_.TakesOwnKeys &&
-             (handlers_.TakesOwnKeys(widget) ||
-              (focused != nullptr && handlers_.TakesOwnKeys(focused))));
+    return !(handlers_.TakesOwnKeys && (handlers_.TakesOwnKeys(widget) ||
+                                        (focused != nullptr && handlers_.TakesOwnKeys(focused))));
 }
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {

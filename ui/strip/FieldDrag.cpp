@@ -20,8 +20,7 @@ int FieldDrag::CellAt(const QPoint& global) const {
         const ShapeCell* cell = cells_[k];
         const int x = cell->mapFromGlobal(global).x();
         // Up to the next cell: the gaps between nibbles belong to the cell on their left.
-        const int right =
-            k + 1 < cells_.size() ? cells_[k + 1]->x() - cell->x() : cell->width();
+        const int right = k + 1 < cells_.size() ? cells_[k + 1]->x() - cell->x() : cell->width();
         if (x >= 0 && x < right) {
             return static_cast<int>(k);
         }

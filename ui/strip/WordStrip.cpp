@@ -111,8 +111,8 @@ void WordStrip::CreateLines() {
     edt_float = edit("edt_float", "Float", 0, ValueLeft, ValueWidth, true,
                      "Type a Float and Press Enter to Set X");
     lbl_float = details("lbl_float", 0, DetailsLeft, DetailsWidth);
-    edt_bytes = edit("edt_bytes", "Bytes", 1, ValueLeft, ValueWidth, false,
-                     "X with Its Bytes Swapped");
+    edt_bytes =
+        edit("edt_bytes", "Bytes", 1, ValueLeft, ValueWidth, false, "X with Its Bytes Swapped");
     lbl_bytes = details("lbl_bytes", 1, DetailsLeft, DetailsWidth);
     edt_flags = edit("edt_flags", "Flags", 2, ValueLeft, ValueWidth, false,
                      "Carry and Overflow of the Last Operation");
@@ -123,8 +123,8 @@ void WordStrip::CreateLines() {
                            "Type the Field's Value and Press Enter to Set Its Bits of X");
     lbl_field = details("lbl_field", 3, 240, 297);
     btn_extract = button("btn_extract", "Extract", ValueLeft, "Extract the Field into X (Ctrl+G)");
-    btn_deposit = button("btn_deposit", "Deposit", ValueLeft + 68,
-                         "Deposit X into the Field of Y (Ctrl+P)");
+    btn_deposit =
+        button("btn_deposit", "Deposit", ValueLeft + 68, "Deposit X into the Field of Y (Ctrl+P)");
     lbl_note = new QLabel(this);
     lbl_note->setObjectName(QStringLiteral("lbl_note"));
     lbl_note->setGeometry(ValueLeft + 140, Rows[4], Width - 8 - ValueLeft - 140, EditHeight);
@@ -220,9 +220,9 @@ QString WordStrip::LineValue(Line line) const {
     case Line::Flags:
         break;
     }
-    return lbl_flags->text().isEmpty() ? edt_flags->text()
-                                       : edt_flags->text() + QStringLiteral(", ") +
-                                             lbl_flags->text();
+    return lbl_flags->text().isEmpty()
+               ? edt_flags->text()
+               : edt_flags->text() + QStringLiteral(", ") + lbl_flags->text();
 }
 
 QString WordStrip::LineText(Line line) const {
@@ -313,9 +313,8 @@ bool WordStrip::HandleKey(QWidget* control, const QKeyEvent& key) {
         if (modifiers != Qt::NoModifier) {
             return false;
         }
-        EnterLine(static_cast<Line>((static_cast<int>(LineOf(control)) +
-                                     (key.key() == Qt::Key_Down ? 1 : 3)) %
-                                    4));
+        EnterLine(static_cast<Line>(
+            (static_cast<int>(LineOf(control)) + (key.key() == Qt::Key_Down ? 1 : 3)) % 4));
         return true;
     case Qt::Key_Escape:
         emit LeaveAsked();

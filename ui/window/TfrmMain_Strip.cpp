@@ -93,8 +93,8 @@ void TfrmMain::RefreshStrip() {
     if (!IsStripShown()) {
         return;
     }
-    strip_->ShowReadings(ReadingsOf(CalcState.X(), CalcState.Signed, CalcState.BitNumScheme,
-                                    field_, LastOperationFlags()));
+    strip_->ShowReadings(ReadingsOf(CalcState.X(), CalcState.Signed, CalcState.BitNumScheme, field_,
+                                    LastOperationFlags()));
 }
 
 // While the strip shows, a result that wrapped says so after its value.
@@ -114,8 +114,8 @@ void TfrmMain::MarkField(BitField field) {
     const bool shown = IsStripShown();
     for (int k = 0; k < 32; ++k) {
         const int position = 31 - k;
-        bitCells_[static_cast<std::size_t>(k)]->SetMarked(
-            shown && position <= field.High && position >= field.Low);
+        bitCells_[static_cast<std::size_t>(k)]->SetMarked(shown && position <= field.High &&
+                                                          position >= field.Low);
     }
 }
 

@@ -11,7 +11,7 @@ struct ViewChoices {
     bool octalPanel = false; // the octal panel in place of the hexadecimal one
     bool ipAddress = false;  // the dotted IP address in place of the binary view
     int keyboardBase = BaseDec;
-    int bitNumbering = 0; // 0 to 7, in the order of SetBitNumScheme
+    int bitNumbering = 0;      // 0 to 7, in the order of SetBitNumScheme
     bool readingStrip = false; // the strip of float, bytes, field and flags below
     BitField field;            // the strip's field, positions from the least significant bit
 

@@ -224,13 +224,18 @@ private slots:
         QTest::addColumn<int>("line"); // Ctrl+F float, Ctrl+L field; 2: the field's value
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("note");
-        QTest::newRow("float too large") << 0 << "1e39" << "Too large for a float";
-        QTest::newRow("float too small")
-            << 0 << "1e-46" << "Too small for a float: it would read as 0";
-        QTest::newRow("no float") << 0 << "abc" << "";
-        QTest::newRow("no bit 40") << 1 << "40:2" << "";
-        QTest::newRow("value too wide") << 2 << "0x1F" << "Too wide for 4 bits: -8 to 15";
-        QTest::newRow("no value") << 2 << "zz" << "";
+        QTest::newRow("float too large") << 0 << "1e39"
+                                         << "Too large for a float";
+        QTest::newRow("float too small") << 0 << "1e-46"
+                                         << "Too small for a float: it would read as 0";
+        QTest::newRow("no float") << 0 << "abc"
+                                  << "";
+        QTest::newRow("no bit 40") << 1 << "40:2"
+                                   << "";
+        QTest::newRow("value too wide") << 2 << "0x1F"
+                                        << "Too wide for 4 bits: -8 to 15";
+        QTest::newRow("no value") << 2 << "zz"
+                                  << "";
     }
     void refusedEntriesLeaveXAndSayWhy() {
         QFETCH(int, line);
@@ -396,25 +401,37 @@ private slots:
     void widestTextsFit_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
-        QTest::newRow("largest float") << "edt_float" << "-3.4028235e+38";
-        QTest::newRow("smallest normal") << "edt_float" << "-1.1754944e-38";
-        QTest::newRow("NaN payload") << "edt_float" << "-nan(0x7FFFFF)";
-        QTest::newRow("swapped") << "edt_bytes" << "0xFFFFFFFF";
-        QTest::newRow("both flags") << "edt_flags" << "carry, overflow";
-        QTest::newRow("grouped bounds") << "edt_field" << "[1.15:0.0]";
-        QTest::newRow("field value") << "edt_field_value" << "0xFFFFFFFF";
+        QTest::newRow("largest float") << "edt_float"
+                                       << "-3.4028235e+38";
+        QTest::newRow("smallest normal") << "edt_float"
+                                         << "-1.1754944e-38";
+        QTest::newRow("NaN payload") << "edt_float"
+                                     << "-nan(0x7FFFFF)";
+        QTest::newRow("swapped") << "edt_bytes"
+                                 << "0xFFFFFFFF";
+        QTest::newRow("both flags") << "edt_flags"
+                                    << "carry, overflow";
+        QTest::newRow("grouped bounds") << "edt_field"
+                                        << "[1.15:0.0]";
+        QTest::newRow("field value") << "edt_field_value"
+                                     << "0xFFFFFFFF";
         QTest::newRow("subnormal details")
-            << "lbl_float" << "subnormal; sign 1, exponent 0 (2^-126), fraction 0x7FFFFF";
-        QTest::newRow("NaN details")
-            << "lbl_float" << "signalling NaN; sign 1, exponent 255, fraction 0x3FFFFF";
-        QTest::newRow("signed parts")
-            << "lbl_bytes" << "halves -32768 -32768, bytes -128 -128 -128 -128";
-        QTest::newRow("widest field") << "lbl_field" << "32 bits, -2147483648, mask 0xFFFFFFFF";
-        QTest::newRow("longest exact")
-            << "lbl_flags" << "exact -1.9999999995343387126922607421875";
-        QTest::newRow("largest product") << "lbl_flags" << "exact 18446744065119617025";
-        QTest::newRow("extract") << "btn_extract" << "Extract";
-        QTest::newRow("deposit") << "btn_deposit" << "Deposit";
+            << "lbl_float"
+            << "subnormal; sign 1, exponent 0 (2^-126), fraction 0x7FFFFF";
+        QTest::newRow("NaN details") << "lbl_float"
+                                     << "signalling NaN; sign 1, exponent 255, fraction 0x3FFFFF";
+        QTest::newRow("signed parts") << "lbl_bytes"
+                                      << "halves -32768 -32768, bytes -128 -128 -128 -128";
+        QTest::newRow("widest field") << "lbl_field"
+                                      << "32 bits, -2147483648, mask 0xFFFFFFFF";
+        QTest::newRow("longest exact") << "lbl_flags"
+                                       << "exact -1.9999999995343387126922607421875";
+        QTest::newRow("largest product") << "lbl_flags"
+                                         << "exact 18446744065119617025";
+        QTest::newRow("extract") << "btn_extract"
+                                 << "Extract";
+        QTest::newRow("deposit") << "btn_deposit"
+                                 << "Deposit";
     }
     void widestTextsFit() {
         QFETCH(QString, control);
