@@ -190,18 +190,30 @@ void WordStrip::ShowNote(const QString& note) {
 }
 
 void WordStrip::EnterFirst() {
-    edt_float->setFocus(Qt::TabFocusReason);
+    FocusControl(edt_float);
 }
 
 void WordStrip::EnterLast() {
-    btn_deposit->setFocus(Qt::BacktabFocusReason);
+    FocusControl(btn_deposit);
 }
 
 void WordStrip::EnterLine(Line line) {
     QLineEdit* const entries[] = {edt_float, edt_bytes, edt_flags, edt_field};
-    QLineEdit* edit = entries[static_cast<int>(line)];
-    edit->setFocus(Qt::OtherFocusReason);
-    edit->selectAll();
+    FocusControl(entries[static_cast<int>(line)]);
+}
+
+// A line reached by a key shows its whole text, unselected (a screen reader reads a
+// selection as such, and cut short); the first character typed into an entry replaces
+// the text, as a selection would, unless a key has moved in it before.
+void WordStrip::FocusControl(QWidget* control) {
+    control->setFocus(Qt::OtherFocusReason);
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    if (edit == nullptr) {
+        return;
+    }
+    edit->deselect();
+    edit->end(false);
+    freshEntry_ = edit->isReadOnly() ? nullptr : edit;
 }
 
 bool WordStrip::HoldsFocus() const {
@@ -283,6 +295,10 @@ bool WordStrip::eventFilter(QObject* watched, QEvent* event) {
         // menu or another window taking the focus for a while is no leaving.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit == freshEntry_ && reason != Qt::PopupFocusReason &&
+            reason != Qt::ActiveWindowFocusReason) {
+            freshEntry_ = nullptr;
+        }
         if (edit != nullptr && edit->isModified() && reason != Qt::PopupFocusReason &&
             reason != Qt::ActiveWindowFocusReason) {
             edit->setModified(false);
@@ -301,6 +317,20 @@ bool WordStrip::HandleKey(QWidget* control, const QKeyEvent& key) {
     const Qt::KeyboardModifiers modifiers =
         key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const bool ctrl = modifiers == Qt::ControlModifier;
+    if (control == freshEntry_) {
+        const QString typed = key.text();
+        const bool types = !typed.isEmpty() && typed.at(0).isPrint() &&
+                           (modifiers & (Qt::ControlModifier | Qt::AltModifier)) == 0;
+        const bool edits = key.key() == Qt::Key_Left || key.key() == Qt::Key_Right ||
+                           key.key() == Qt::Key_Home || key.key() == Qt::Key_End ||
+                           key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete;
+        if (types) {
+            freshEntry_->clear();
+        }
+        if (types || edits) {
+            freshEntry_ = nullptr;
+        }
+    }
     switch (key.key()) {
     case Qt::Key_Tab:
         MoveFocus(control, modifiers == Qt::NoModifier ? 1 : -1);
@@ -367,11 +397,7 @@ bool WordStrip::HandleKey(QWidget* control, const QKeyEvent& key) {
 void WordStrip::MoveFocus(QWidget* from, int step) {
     const auto count = static_cast<int>(focusOrder_.size());
     const int at = static_cast<int>(focusOrder_.indexOf(from));
-    QWidget* next = focusOrder_[((at < 0 ? 0 : at) + step + count) % count];
-    next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    if (auto* edit = qobject_cast<QLineEdit*>(next)) {
-        edit->selectAll();
-    }
+    FocusControl(focusOrder_[((at < 0 ? 0 : at) + step + count) % count]);
 }
 
 void WordStrip::Submit(QWidget* control) {

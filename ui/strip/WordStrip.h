@@ -65,6 +65,7 @@ private:
     void AttachLineMenu(QLineEdit* edit, Line line);
     bool HandleKey(QWidget* control, const class QKeyEvent& key);
     void MoveFocus(QWidget* from, int step);
+    void FocusControl(QWidget* control);
     void Submit(QWidget* control);
     Line LineOf(const QWidget* control) const;
 
@@ -83,4 +84,5 @@ private:
     std::array<QLabel*, 4> captions_{};
     QList<QWidget*> focusOrder_;
     WordReadings shown_; // what the lines show when nothing is being typed
+    QLineEdit* freshEntry_ = nullptr; // an entry just reached by a key, not typed in yet
 };

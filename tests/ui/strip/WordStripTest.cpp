@@ -190,7 +190,6 @@ private slots:
         OpenWithStrip();
         Key(Qt::Key_F6);
         QCOMPARE(Focused(), Edit("edt_float"));
-        Edit("edt_float")->selectAll();
         TypeText(QStringLiteral("1.5"));
         Key(Qt::Key_Return);
         QCOMPARE(CalcState.X(), 0x3FC00000u);
@@ -200,6 +199,24 @@ private slots:
         Key(Qt::Key_Y, Qt::ControlModifier);
         Key(Qt::Key_Return); // and Enter is ENTER again
         QCOMPARE(CalcState.Y(), 0x3FC00000u);
+    }
+
+    void anEntryReachedByAKeyGivesWayToTyping() {
+        OpenWithStrip();
+        GivenX(0x3FC00000);
+        Key(Qt::Key_F, Qt::ControlModifier);
+        // Shown whole and unselected, as a screen reader reads it.
+        QVERIFY(!Edit("edt_float")->hasSelectedText());
+        TypeText(QStringLiteral("2"));
+        QCOMPARE(Edit("edt_float")->text(), QStringLiteral("2"));
+        Key(Qt::Key_Escape);
+        // A key that moves or deletes first edits the text as it is.
+        Key(Qt::Key_F, Qt::ControlModifier);
+        Key(Qt::Key_Backspace);
+        TypeText(QStringLiteral("7"));
+        QCOMPARE(Edit("edt_float")->text(), QStringLiteral("1.7"));
+        Key(Qt::Key_Return);
+        QCOMPARE(CalcState.X(), 0x3FD9999Au);
     }
 
     void leavingAnEntryDropsWhatWasTyped() {
@@ -257,7 +274,7 @@ private slots:
                 QCOMPARE(Focused(), Edit("edt_field_value"));
             }
         }
-        TypeText(typed); // the line's text is selected on entry: typing replaces it
+        TypeText(typed); // reached by a key, a line's text gives way to what is typed
         Key(Qt::Key_Return);
 
         QCOMPARE(CalcState.X(), 0x12345678u);
