@@ -1,6 +1,7 @@
 #include "strip/WordStrip.h"
 
 #include "WordReadings.h"
+#include "accessibility/LineEditAccessible.h"
 #include "look/Palette.h"
 #include "look/WindowFonts.h"
 
@@ -40,6 +41,14 @@ void ShowText(QLineEdit* edit, const QString& text) {
     edit->setModified(false);
 }
 
+// Qt reports every new description, and Orca fails on the report for the control that
+// has the focus: that one is described again once the focus has left it.
+void Describe(QWidget* control, const QString& description) {
+    if (!control->hasFocus() && control->accessibleDescription() != description) {
+        control->setAccessibleDescription(description);
+    }
+}
+
 void ShowText(QLabel* label, const QString& text) {
     if (label->text() != text) {
         label->setText(text);
@@ -70,6 +79,7 @@ void WordStrip::CreateLines() {
     const auto edit = [this](const char* name, const char* spoken, int row, int left, int width,
                              bool entry, const char* hint) {
         auto* e = new QLineEdit(this);
+        LineEditAccessible::Install(e);
         e->setObjectName(QString::fromLatin1(name));
         e->setAccessibleName(QString::fromLatin1(spoken));
         e->setGeometry(left, Rows[row], width, EditHeight);
@@ -175,11 +185,11 @@ void WordStrip::ShowReadings(const WordReadings& readings) {
     ShowText(edt_flags, Text(readings.Flags));
     ShowText(lbl_flags, Text(readings.FlagsExact));
     // A screen reader hears a line's details with its value.
-    edt_float->setAccessibleDescription(lbl_float->text());
-    edt_bytes->setAccessibleDescription(lbl_bytes->text());
-    edt_field->setAccessibleDescription(Text(readings.FieldValue + ", " + readings.FieldDetails));
-    edt_field_value->setAccessibleDescription(lbl_field->text());
-    edt_flags->setAccessibleDescription(lbl_flags->text());
+    Describe(edt_float, lbl_float->text());
+    Describe(edt_bytes, lbl_bytes->text());
+    Describe(edt_field, Text(readings.FieldValue + ", " + readings.FieldDetails));
+    Describe(edt_field_value, lbl_field->text());
+    Describe(edt_flags, lbl_flags->text());
 }
 
 void WordStrip::ShowNote(const QString& note) {
@@ -202,8 +212,9 @@ void WordStrip::EnterLine(Line line) {
     FocusControl(entries[static_cast<int>(line)]);
 }
 
-// A line reached by a key shows its whole text, unselected (a screen reader reads a
-// selection as such, and cut short); the first character typed into an entry replaces
+// A line reached by a key shows its whole text, unselected and with the caret at its
+// start: a screen reader then reads all of it (with a selection, or the caret at the end,
+// Orca cut the last character off). The first character typed into an entry replaces
 // the text, as a selection would, unless a key has moved in it before.
 void WordStrip::FocusControl(QWidget* control) {
     control->setFocus(Qt::OtherFocusReason);
@@ -212,7 +223,7 @@ void WordStrip::FocusControl(QWidget* control) {
         return;
     }
     edit->deselect();
-    edit->end(false);
+    edit->home(false);
     freshEntry_ = edit->isReadOnly() ? nullptr : edit;
 }
 
@@ -302,8 +313,8 @@ bool WordStrip::eventFilter(QObject* watched, QEvent* event) {
         if (edit != nullptr && edit->isModified() && reason != Qt::PopupFocusReason &&
             reason != Qt::ActiveWindowFocusReason) {
             edit->setModified(false);
-            ShowReadings(shown_);
         }
+        ShowReadings(shown_); // and the description it could not take while focused
         return false;
     }
     if (event->type() != QEvent::KeyPress) {

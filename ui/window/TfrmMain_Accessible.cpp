@@ -8,6 +8,7 @@
 #include "accessibility/Announcer.h"
 #include "accessibility/CellAccessible.h"
 #include "accessibility/GroupAccessible.h"
+#include "accessibility/LineEditAccessible.h"
 #include "accessibility/SpokenLine.h"
 #include "accessibility/SpokenLineAccessible.h"
 #include "accessibility/WindowAccessible.h"
@@ -80,8 +81,8 @@ QString BaseName(int base) {
 
 // The window reports itself as a frame without the clipboard channel edt_paste; the cells
 // as check boxes; the groups with their captions as text; the input edit with its spoken
-// line; the plain panels that hold cells as panels (a frame in AT-SPI is a top-level
-// window).
+// line; the inspector's lines with their whole text; the plain panels that hold cells as panels (a
+// frame in AT-SPI is a top-level window).
 QAccessibleInterface* CreateAccessible(const QString&, QObject* object) {
     if (auto* cell = qobject_cast<ShapeCell*>(object)) {
         return new CellAccessible(cell);
@@ -94,6 +95,10 @@ QAccessibleInterface* CreateAccessible(const QString&, QObject* object) {
     }
     if (SpokenLine::Of(object) != nullptr) {
         return new SpokenLineAccessible(static_cast<QWidget*>(object));
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(object);
+        edit != nullptr && edit->property(LineEditAccessible::Property).toBool()) {
+        return new LineEditAccessible(edit);
     }
     if (object->metaObject() == &QFrame::staticMetaObject) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);

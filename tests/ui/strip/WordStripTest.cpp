@@ -7,6 +7,7 @@
 #include "look/WindowFonts.h"
 #include "widgets/ShapeCell.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QtTest>
@@ -212,6 +213,7 @@ private slots:
         Key(Qt::Key_Escape);
         // A key that moves or deletes first edits the text as it is.
         Key(Qt::Key_F, Qt::ControlModifier);
+        Key(Qt::Key_End);
         Key(Qt::Key_Backspace);
         TypeText(QStringLiteral("7"));
         QCOMPARE(Edit("edt_float")->text(), QStringLiteral("1.7"));
@@ -466,6 +468,34 @@ private slots:
                  qPrintable(QStringLiteral("%1 px in %2 px")
                                 .arg(metrics.horizontalAdvance(text))
                                 .arg(widget->width())));
+    }
+
+    void linesReadWholeForScreenReaders() {
+        OpenWithStrip();
+        GivenX(0x80000000);
+        QAccessibleInterface* bytes = QAccessible::queryAccessibleInterface(Edit("edt_bytes"));
+        QVERIFY(bytes != nullptr && bytes->textInterface() != nullptr);
+        QAccessibleTextInterface* text = bytes->textInterface();
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("0x00000080"));
+        // One run of attributes over the whole text, wherever it is asked for.
+        for (const int offset : {0, 9, 10}) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, 10);
+        }
+        QCOMPARE(bytes->text(QAccessible::Name), QStringLiteral("Bytes"));
+        QCOMPARE(bytes->text(QAccessible::Description),
+                 QStringLiteral("halves -32768 0, bytes -128 0 0 0"));
+        QVERIFY(bytes->state().readOnly);
+        QVERIFY(bytes->editableTextInterface() == nullptr);
+
+        QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(Edit("edt_float"));
+        QVERIFY(entry->editableTextInterface() != nullptr);
+        entry->editableTextInterface()->replaceText(0, 2, QStringLiteral("2.5"));
+        QCOMPARE(Edit("edt_float")->text(), QStringLiteral("2.5"));
+        QVERIFY(Edit("edt_float")->isModified());
     }
 
     void theStripsKeysTakeNothingFromTheAsciiBase() {

@@ -1,0 +1,52 @@
+// The text interface of a line edit as a screen reader needs it: the edit's text, caret
+// and selection, and one run of attributes over the whole text. Qt's own interface for a
+// line edit reports an empty run at every offset, and Orca, which speaks a line run by
+// run, then leaves its last character out ("0x0000008" for "0x00000080"). Entries can be
+// edited through it; read-only edits cannot.
+#pragma once
+
+#include <QAccessibleWidget>
+
+class QLineEdit;
+
+class LineEditAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+public:
+    // The dynamic property that asks the window's accessibility factory for this
+    // interface on a line edit.
+    static constexpr const char* Property = "wholeTextForReaders";
+
+    explicit LineEditAccessible(QLineEdit* edit);
+
+    // Asks for this interface on the edit, dropping one Qt made while the edit was being
+    // built (an interface, once made, is kept).
+    static void Install(QLineEdit* edit);
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+
+    // QAccessibleTextInterface
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int startOffset, int endOffset) override;
+    void removeSelection(int selectionIndex) override;
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+    // QAccessibleEditableTextInterface
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString& text) override;
+    void replaceText(int startOffset, int endOffset, const QString& text) override;
+
+private:
+    QLineEdit* Edit() const;
+};
