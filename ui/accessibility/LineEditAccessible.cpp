@@ -19,6 +19,10 @@ void LineEditAccessible::Install(QLineEdit* edit) {
     }
 }
 
+void LineEditAccessible::SetDetails(QLineEdit* edit, const QString& details) {
+    edit->setProperty(DetailsProperty, details);
+}
+
 QLineEdit* LineEditAccessible::Edit() const {
     return static_cast<QLineEdit*>(widget());
 }
@@ -36,6 +40,10 @@ void* LineEditAccessible::interface_cast(QAccessible::InterfaceType type) {
 QString LineEditAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Value) {
         return Edit()->text();
+    }
+    if (const QVariant details = Edit()->property(DetailsProperty);
+        t == QAccessible::Description && details.isValid()) {
+        return details.toString();
     }
     return QAccessibleWidget::text(t);
 }

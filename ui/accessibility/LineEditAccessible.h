@@ -16,12 +16,17 @@ public:
     // The dynamic property that asks the window's accessibility factory for this
     // interface on a line edit.
     static constexpr const char* Property = "wholeTextForReaders";
+    static constexpr const char* DetailsProperty = "detailsForReaders";
 
     explicit LineEditAccessible(QLineEdit* edit);
 
     // Asks for this interface on the edit, dropping one Qt made while the edit was being
     // built (an interface, once made, is kept).
     static void Install(QLineEdit* edit);
+    // What a screen reader reads after the edit's text, as its description. Kept quietly:
+    // a screen reader asks for it when the edit gets the focus, and Qt's report of a new
+    // description made Orca fail when it came for the edit it still thought focused.
+    static void SetDetails(QLineEdit* edit, const QString& details);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;

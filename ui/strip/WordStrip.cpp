@@ -41,14 +41,6 @@ void ShowText(QLineEdit* edit, const QString& text) {
     edit->setModified(false);
 }
 
-// Qt reports every new description, and Orca fails on the report for the control that
-// has the focus: that one is described again once the focus has left it.
-void Describe(QWidget* control, const QString& description) {
-    if (!control->hasFocus() && control->accessibleDescription() != description) {
-        control->setAccessibleDescription(description);
-    }
-}
-
 void ShowText(QLabel* label, const QString& text) {
     if (label->text() != text) {
         label->setText(text);
@@ -185,11 +177,12 @@ void WordStrip::ShowReadings(const WordReadings& readings) {
     ShowText(edt_flags, Text(readings.Flags));
     ShowText(lbl_flags, Text(readings.FlagsExact));
     // A screen reader hears a line's details with its value.
-    Describe(edt_float, lbl_float->text());
-    Describe(edt_bytes, lbl_bytes->text());
-    Describe(edt_field, Text(readings.FieldValue + ", " + readings.FieldDetails));
-    Describe(edt_field_value, lbl_field->text());
-    Describe(edt_flags, lbl_flags->text());
+    LineEditAccessible::SetDetails(edt_float, lbl_float->text());
+    LineEditAccessible::SetDetails(edt_bytes, lbl_bytes->text());
+    LineEditAccessible::SetDetails(edt_field,
+                                   Text(readings.FieldValue + ", " + readings.FieldDetails));
+    LineEditAccessible::SetDetails(edt_field_value, lbl_field->text());
+    LineEditAccessible::SetDetails(edt_flags, lbl_flags->text());
 }
 
 void WordStrip::ShowNote(const QString& note) {
@@ -313,8 +306,8 @@ bool WordStrip::eventFilter(QObject* watched, QEvent* event) {
         if (edit != nullptr && edit->isModified() && reason != Qt::PopupFocusReason &&
             reason != Qt::ActiveWindowFocusReason) {
             edit->setModified(false);
+            ShowReadings(shown_);
         }
-        ShowReadings(shown_); // and the description it could not take while focused
         return false;
     }
     if (event->type() != QEvent::KeyPress) {

@@ -160,7 +160,9 @@ private slots:
                  lines[4]);
         QCOMPARE(Edit("edt_flags")->text(), QStringLiteral("none"));
         QCOMPARE(Edit("edt_float")->accessibleName(), QStringLiteral("Float"));
-        QCOMPARE(Edit("edt_float")->accessibleDescription(), lines[1]);
+        QCOMPARE(QAccessible::queryAccessibleInterface(Edit("edt_float"))
+                     ->text(QAccessible::Description),
+                 lines[1]);
     }
 
     void aWrappedResultShowsItsFlagsAndSaysThem() {
