@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -153,11 +154,20 @@ FieldDeposit DepositFieldValue(Word target, BitField field, Word value, bool isS
     const Word mostNegative = ~(largest >> 1);
     const bool fits = value <= largest || (isSigned && value >= mostNegative);
     if (!fits) {
-        std::string range = isSigned && width < 32
-                                ? "-" + std::to_string(Word{0} - mostNegative) + " to "
-                                : std::string("0 to ");
-        deposit.Refusal = "Too wide for " + std::to_string(width) +
-                          (width == 1 ? " bit: " : " bits: ") + range + std::to_string(largest);
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a literal
+        // joined to a temporary string in an optimised build.
+        std::string refusal = "Too wide for ";
+        refusal += std::to_string(width);
+        refusal += width == 1 ? " bit: " : " bits: ";
+        if (isSigned && width < 32) {
+            refusal += '-';
+            refusal += std::to_string(Word{0} - mostNegative);
+            refusal += " to ";
+        } else {
+            refusal += "0 to ";
+        }
+        refusal += std::to_string(largest);
+        deposit.Refusal = std::move(refusal);
         return deposit;
     }
     deposit.Accepted = true;
@@ -190,7 +200,10 @@ BitLabel LabelOfBit(int scheme, int position) {
 }
 
 std::string FieldLabel(int scheme, BitField field) {
-    return "[" + BareLabel(scheme, field) + "]";
+    std::string label = "[";
+    label += BareLabel(scheme, field);
+    label += ']';
+    return label;
 }
 
 std::string FieldSpokenLabel(int scheme, BitField field) {
