@@ -80,7 +80,7 @@ int main(int argc, char* argv[]) {
                     SetX(CalcState.X());
                 }) &&
          ok;
-    ok = Render(folder, name("tarnwick-inspector"),
+    ok = Render(folder, name("tarnwick-reading-strip"),
                 [](TfrmMain& window) {
                     ViewChoices choices = window.Choices();
                     choices.readingStrip = true;
