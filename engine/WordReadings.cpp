@@ -1,16 +1,15 @@
 #include "WordReadings.h"
 
 #include "FloatFields.h"
+#include "Formatting.h"
 #include "WordParts.h"
 
 #include <cstdio>
 
 namespace {
 
-std::string Hex(Word value, int digits) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%0*X", digits, static_cast<unsigned>(value));
-    return text;
+std::string Hex8(Word value) {
+    return "0x" + FormatHex8(value);
 }
 
 std::string HexDigits(Word value) {
@@ -50,7 +49,7 @@ WordReadings ReadingsOf(Word value, bool isSigned, int scheme, BitField field,
     readings.FloatValue = fields.Text;
     readings.FloatDetails =
         std::string(FloatClassName(fields.Class)) + "; " + FloatFieldsText(fields);
-    readings.Swapped = Hex(SwapBytes(value), 8);
+    readings.Swapped = Hex8(SwapBytes(value));
     readings.Parts = "halves " + Joined(HalvesOf(value, isSigned)) + ", bytes " +
                      Joined(BytesOf(value, isSigned));
 
@@ -63,7 +62,7 @@ WordReadings ReadingsOf(Word value, bool isSigned, int scheme, BitField field,
     const std::string decimal = isSigned ? std::to_string(ExtractFieldSigned(value, field))
                                          : std::to_string(ExtractField(value, field));
     readings.FieldDetails = std::to_string(width) + (width == 1 ? " bit, " : " bits, ") + decimal +
-                            ", mask " + Hex(FieldMask(field), 8);
+                            ", mask " + Hex8(FieldMask(field));
 
     const std::string flagWords = FlagWords(flags);
     readings.Flags = flagWords.empty() ? "none" : flagWords;

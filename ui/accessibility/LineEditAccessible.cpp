@@ -6,7 +6,7 @@
 #include <algorithm>
 
 LineEditAccessible::LineEditAccessible(QLineEdit* edit)
-    : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    : ReadOnlyTextAccessible(edit, QAccessible::EditableText) {}
 
 void LineEditAccessible::Install(QLineEdit* edit) {
     edit->setProperty(Property, true);
@@ -28,48 +28,34 @@ QLineEdit* LineEditAccessible::Edit() const {
 }
 
 void* LineEditAccessible::interface_cast(QAccessible::InterfaceType type) {
-    if (type == QAccessible::TextInterface) {
-        return static_cast<QAccessibleTextInterface*>(this);
-    }
     if (type == QAccessible::EditableTextInterface && !Edit()->isReadOnly()) {
         return static_cast<QAccessibleEditableTextInterface*>(this);
     }
-    return QAccessibleWidget::interface_cast(type);
+    return ReadOnlyTextAccessible::interface_cast(type);
+}
+
+QString LineEditAccessible::Text() const {
+    return Edit()->text();
 }
 
 QString LineEditAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Value) {
-        return Edit()->text();
+        return Text();
     }
     if (const QVariant details = Edit()->property(DetailsProperty);
         t == QAccessible::Description && details.isValid()) {
         return details.toString();
     }
-    return QAccessibleWidget::text(t);
+    return ReadOnlyTextAccessible::text(t);
 }
 
 QAccessible::State LineEditAccessible::state() const {
-    QAccessible::State state = QAccessibleWidget::state();
+    QAccessible::State state = ReadOnlyTextAccessible::state();
     state.readOnly = Edit()->isReadOnly();
     state.editable = !state.readOnly;
     state.selectableText = true;
     state.focusable = Edit()->focusPolicy() != Qt::NoFocus;
     return state;
-}
-
-QString LineEditAccessible::text(int startOffset, int endOffset) const {
-    const QString whole = Edit()->text();
-    if (endOffset < 0 || endOffset > whole.size()) {
-        endOffset = static_cast<int>(whole.size());
-    }
-    if (startOffset < 0 || startOffset >= endOffset) {
-        return {};
-    }
-    return whole.mid(startOffset, endOffset - startOffset);
-}
-
-int LineEditAccessible::characterCount() const {
-    return static_cast<int>(Edit()->text().size());
 }
 
 void LineEditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
@@ -131,14 +117,6 @@ QRect LineEditAccessible::characterRect(int offset) const {
 
 int LineEditAccessible::offsetAtPoint(const QPoint& point) const {
     return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
-}
-
-void LineEditAccessible::scrollToSubstring(int, int) {}
-
-QString LineEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
-    *startOffset = 0;
-    *endOffset = offset < 0 ? 0 : characterCount();
-    return {};
 }
 
 void LineEditAccessible::deleteText(int startOffset, int endOffset) {

@@ -5,16 +5,14 @@
 // edited through it; read-only edits cannot.
 #pragma once
 
-#include <QAccessibleWidget>
+#include "accessibility/ReadOnlyTextAccessible.h"
 
 class QLineEdit;
 
-class LineEditAccessible : public QAccessibleWidget,
-                           public QAccessibleTextInterface,
-                           public QAccessibleEditableTextInterface {
+class LineEditAccessible : public ReadOnlyTextAccessible, public QAccessibleEditableTextInterface {
 public:
-    // The dynamic property that asks the window's accessibility factory for this
-    // interface on a line edit.
+    // The dynamic properties that ask the window's accessibility factory for this
+    // interface on a line edit, and hold what it reads after the text.
     static constexpr const char* Property = "wholeTextForReaders";
     static constexpr const char* DetailsProperty = "detailsForReaders";
 
@@ -30,9 +28,10 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;
+    using ReadOnlyTextAccessible::text;
     QAccessible::State state() const override;
 
-    // QAccessibleTextInterface
+    // The caret and the selection are the edit's own.
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;
     void addSelection(int startOffset, int endOffset) override;
@@ -40,17 +39,16 @@ public:
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
-    QString text(int startOffset, int endOffset) const override;
-    int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
-    void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
     // QAccessibleEditableTextInterface
     void deleteText(int startOffset, int endOffset) override;
     void insertText(int offset, const QString& text) override;
     void replaceText(int startOffset, int endOffset, const QString& text) override;
+
+protected:
+    QString Text() const override;
 
 private:
     QLineEdit* Edit() const;

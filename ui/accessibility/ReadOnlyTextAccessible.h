@@ -1,7 +1,8 @@
 // The text interface of a control whose text assistive tools may read but not change:
-// the text comes from Text(), and every request to edit it, select in it or move its
-// caret is let pass. By default it has no selection, its caret stands at the start and
-// no character has a place on screen; a control that knows better says so.
+// the text comes from Text(), one run of attributes covers all of it, and every request
+// to select in it or move its caret is let pass. By default it has no selection, its
+// caret stands at the start and no character has a place on screen; a control that knows
+// better says so (and one that can be edited offers an editable interface of its own).
 #pragma once
 
 #include <QAccessibleWidget>

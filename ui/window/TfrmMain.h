@@ -223,7 +223,6 @@ private:
     void RefreshStrip();
     void ChooseField(BitField field);
     void MarkField(BitField field);
-    void FieldDragged(BitField field, int step);
     void FloatTyped(const QString& text);
     void FieldTyped(const QString& text);
     void FieldValueTyped(const QString& text);

@@ -62,7 +62,12 @@ void TfrmMain::CreateStrip() {
     fieldDrag_ = new FieldDrag(
         this, bitCells_, [this] { return IsStripShown(); },
         [this](BitField field, FieldDrag::Step step) {
-            FieldDragged(field, static_cast<int>(step));
+            if (step == FieldDrag::Step::Done) {
+                ChooseField(field);
+            } else {
+                // Marked live while moving; back to the chosen field when it ends as a click.
+                MarkField(step == FieldDrag::Step::Moving ? field : field_);
+            }
         });
 }
 
@@ -134,20 +139,6 @@ void TfrmMain::ChooseField(BitField field) {
         QString::fromStdString(SpokenFieldChoice(CalcState.X(), CalcState.BitNumScheme, field_)));
     if (changed) {
         emit ChoicesChanged();
-    }
-}
-
-void TfrmMain::FieldDragged(BitField field, int step) {
-    switch (static_cast<FieldDrag::Step>(step)) {
-    case FieldDrag::Step::Moving:
-        MarkField(field);
-        break;
-    case FieldDrag::Step::Done:
-        ChooseField(field);
-        break;
-    case FieldDrag::Step::Cancelled:
-        MarkField(field_);
-        break;
     }
 }
 
