@@ -5,6 +5,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -16,6 +17,29 @@ constexpr Word QuietNanFraction = 0x00400000u;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+bool IsJoiner(char c) {
+    return c == '_' || c == '\'';
+}
+
+// The text without the "_" and "'" that may part its digits, as in every other notation;
+// nothing when one stands anywhere but singly between two digits.
+std::optional<std::string> WithoutJoiners(std::string_view text) {
+    std::string joined;
+    joined.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!IsJoiner(text[i])) {
+            joined += text[i];
+            continue;
+        }
+        const bool betweenDigits =
+            i > 0 && IsDigit(text[i - 1]) && i + 1 < text.size() && IsDigit(text[i + 1]);
+        if (!betweenDigits) {
+            return std::nullopt;
+        }
+    }
+    return joined;
 }
 
 // The parts of a decimal float text; empty views where a part is missing.
@@ -143,19 +167,21 @@ FloatReading ReadFloatText(std::string_view text) {
         reading.Bits = sign | ExponentBits | fraction;
         return reading;
     }
+    const std::optional<std::string> joined = WithoutJoiners(body);
     DecimalParts parts;
-    if (!SplitDecimal(body, parts)) {
+    if (!joined || !SplitDecimal(*joined, parts)) {
         reading.Fault = FloatTextFault::NotAFloat;
         return reading;
     }
+    const std::string number = (negative ? "-" : "") + *joined;
     float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range) {
         reading.Fault =
             DecimalOrder(parts) >= 0 ? FloatTextFault::TooLarge : FloatTextFault::TooSmall;
         return reading;
     }
-    if (error != std::errc() || end != text.data() + text.size()) {
+    if (error != std::errc() || end != number.data() + number.size()) {
         reading.Fault = FloatTextFault::NotAFloat;
         return reading;
     }
@@ -167,6 +193,7 @@ bool HasFloatShape(std::string_view text) {
     if (!text.empty() && text.front() == '-') {
         text.remove_prefix(1);
     }
+    const std::optional<std::string> joined = WithoutJoiners(text);
     DecimalParts parts;
-    return SplitDecimal(text, parts) && (parts.HasPoint || parts.HasExponent);
+    return joined && SplitDecimal(*joined, parts) && (parts.HasPoint || parts.HasExponent);
 }

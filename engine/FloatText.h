@@ -19,7 +19,8 @@ struct FloatReading {
 };
 
 // Reads a float text without suffix: an optional "-", then digits with an optional
-// fraction and exponent ("1", "1.5", ".5", "1.", "1e-45", "2.5E+3"), or "inf",
+// fraction and exponent ("1", "1.5", ".5", "1.", "1e-45", "2.5E+3"), where "_" or "'"
+// may stand singly between two digits ("1_000.5"), or "inf",
 // "infinity", "nan", "nan(0x...)" in either case. A number that rounds to infinity is
 // TooLarge; one that is not zero but rounds to zero is TooSmall.
 FloatReading ReadFloatText(std::string_view text);

@@ -78,6 +78,19 @@ TEST(FloatTextTest, ReadingRoundsToNearestAndRefusesWhatSinglePrecisionCannotHol
         {"--1", FloatTextFault::NotAFloat, 0},
         {"1.5f", FloatTextFault::NotAFloat, 0},
         {"nan(1)", FloatTextFault::NotAFloat, 0},
+        // Digit separators, singly between two digits, as in every other notation.
+        {"1_000.5", FloatTextFault::None, 0x447A2000u},
+        {"-1'000.25", FloatTextFault::None, 0xC47A1000u},
+        {"0.000_1", FloatTextFault::None, 0x38D1B717u},
+        {"1e1_0", FloatTextFault::None, 0x501502F9u},
+        {"1__0.5", FloatTextFault::NotAFloat, 0},
+        {"_1.5", FloatTextFault::NotAFloat, 0},
+        {"1_.5", FloatTextFault::NotAFloat, 0},
+        {"1._5", FloatTextFault::NotAFloat, 0},
+        {"1.5_", FloatTextFault::NotAFloat, 0},
+        {"1_e5", FloatTextFault::NotAFloat, 0},
+        {"-_1.5", FloatTextFault::NotAFloat, 0},
+        {"in_f", FloatTextFault::NotAFloat, 0},
     };
     for (const auto& c : cases) {
         const FloatReading reading = ReadFloatText(c.text);

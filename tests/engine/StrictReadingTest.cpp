@@ -81,6 +81,8 @@ TEST(StrictReadingTest, WholeTextsInAKnownNotationAreRead) {
         {"1.F", Rules(), 0x3F800000u, Float},
         {"-.5f", Rules(), 0xBF000000u, Float},
         {"3.4028235e38f", Rules(), 0x7F7FFFFFu, Float},
+        {"1_000.5f", Rules(), 0x447A2000u, Float},
+        {"1'000.5", Rules("-f"), 0x447A2000u, Float},
         // A switch: bare digits, or the notation's own prefix or suffix.
         {"ff", Rules("-h"), 0xFF, Hexadecimal},
         {"1b", Rules("-h"), 0x1B, Hexadecimal},
@@ -123,6 +125,8 @@ TEST(StrictReadingTest, OtherTextsAreRefusedWithTheReason) {
         {"4294967296", Rules(), TooBig},
         {"0x123456789", Rules(), TooBig},
         {"10.1", Rules(), "is not an integer; a float is written with an f suffix, as 10.1f"},
+        {"1_000.5", Rules(),
+         "is not an integer; a float is written with an f suffix, as 1_000.5f"},
         {"2*3", Rules(), Unknown},
         {"42 43", Rules(), Unknown},
         {"-1", Rules("", false), "is negative, but read unsigned"},
