@@ -4,6 +4,8 @@
 #   make package        the Debian package, build-package/tarnwick_<version>_<arch>.deb
 #   make package-check  build the package and check it (control, files, lintian, metainfo)
 #   make fuzz           build the libFuzzer targets with clang and run each briefly
+#   make fuzz-long      run each target for FUZZ_SECONDS (default an hour) and merge what
+#                       reaches new code into fuzz/corpus/
 #   make bench          build optimised and run the benchmarks
 #   make startup-bench  start-up time and memory against a bare Qt window (Xvfb, openbox)
 #   make startup-callgrind  start-up instruction counts against the bare window (callgrind)
@@ -14,8 +16,10 @@
 #                       under Wine with a smoke test of the ZIP
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
+# The slice of every fuzz target in make test, so that every change is fuzzed.
+FUZZ_TEST_SECONDS ?= 20
 
-.PHONY: all build run test package package-check fuzz bench bench-build startup-bench \
+.PHONY: all build run test package package-check fuzz fuzz-build fuzz-long bench bench-build startup-bench \
         startup-callgrind screenshots windows windows-test clean
 
 all: build
@@ -32,6 +36,7 @@ test:
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_SANITIZE=ON
 	cmake --build build-test -j $(JOBS)
 	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz FUZZ_SECONDS=$(FUZZ_TEST_SECONDS)
 	$(MAKE) package-check
 
 # Debian's hardening flags, as a Debian build would use them.
@@ -46,11 +51,18 @@ package:
 package-check: package
 	sh packaging/check_package.sh build-package
 
-fuzz:
+fuzz-build:
 	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DTARNWICK_FUZZ=ON
+	  -DCMAKE_CXX_COMPILER=clang++ -DTARNWICK_FUZZ=ON
 	cmake --build build-fuzz -j $(JOBS) --target fuzz_all
+
+fuzz: fuzz-build
 	FUZZ_SECONDS=$(FUZZ_SECONDS) sh fuzz/run_all.sh build-fuzz/fuzz
+
+# An hour a target by default; commit what it adds to fuzz/corpus/.
+fuzz-long: fuzz-build
+	FUZZ_SECONDS=$(if $(filter command line environment,$(origin FUZZ_SECONDS)),$(FUZZ_SECONDS),3600) \
+	  FUZZ_MERGE=1 sh fuzz/run_all.sh build-fuzz/fuzz
 
 # Benchmarks and developer tools need the test libraries, so they have a build of their own.
 bench-build:

@@ -1,11 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the seed corpora of the fuzz targets: the notations the calculator writes.
+"""Writes the named seeds of the fuzz targets: the texts the calculator writes and reads.
 
-Run from anywhere; it rewrites fuzz/corpus/fuzz_parsers, fuzz/corpus/fuzz_detect_notation
-and fuzz/corpus/fuzz_strict_reader.
+Run from anywhere; it writes its seeds into fuzz/corpus/<target>/ and leaves every other
+file there alone: the inputs that `make fuzz-long` merged in stay.
 """
 import pathlib
-import shutil
 
 ROOT = pathlib.Path(__file__).resolve().parent / "corpus"
 
@@ -110,6 +109,71 @@ STRICT_SEEDS = {
     "junk": (NONE, "42 43"),
 }
 
+# fuzz_float_text: the text alone; its first four bytes are also read as a float's bits.
+FLOAT_SEEDS = {
+    "one_and_half": "1.5",
+    "tenth": "-0.1",
+    "subnormal": "1e-45",
+    "largest": "3.4028235e38",
+    "too_large": "3.4028236e38",
+    "too_small": "7e-46",
+    "exponent_plus": "2.5E+3",
+    "point_first": ".5",
+    "point_last": "1.",
+    "joined": "1_000.5",
+    "joined_apostrophe": "-1'000.25",
+    "joined_misplaced": "1_.5",
+    "infinity": "-Infinity",
+    "nan": "nan",
+    "nan_payload": "nan(0x1)",
+    "nan_payload_wide": "-nan(0x7FFFFF)",
+    "huge_exponent": "0e999999999999",
+}
+
+# fuzz_field_text: byte 0 = the numbering (0 "31 - 0" ... 7 "32 - 63", 8 and 9 unknown).
+FIELD_SEEDS = {
+    "colon": (0, "11:8"),
+    "dots": (0, "8..11"),
+    "dash_blanks": (0, "15 - 8"),
+    "brackets": (0, "[11:8]"),
+    "one_bit": (0, "[5]"),
+    "whole_word": (0, "31:0"),
+    "msb0": (1, "[16:23]"),
+    "halves": (2, "1.3:0.4"),
+    "halves_reversed": (3, "0.0:1.15"),
+    "bytes": (4, "[1.3:1.0]"),
+    "bytes_msb0": (5, "3.7"),
+    "high_word": (6, "63:32"),
+    "high_word_msb0": (7, "32..39"),
+    "unknown_numbering": (8, "7:0"),
+    "out_of_range": (0, "32:0"),
+    "group_out_of_range": (4, "4.0"),
+    "empty_brackets": (0, "[]"),
+}
+
+# fuzz_conv_arguments: the arguments, each ended by a zero byte.
+CONV_ARGUMENT_SEEDS = {
+    "values": ["42", "0x1F", "-5"],
+    "switch_signed": ["-h", "--signed", "FF"],
+    "to_list": ["--to", "c,hex,float", "1.5f"],
+    "to_equals": ["--to=bin,perm", "0755"],
+    "to_repeat": ["--to", "c,c", "1"],
+    "to_unknown": ["--to", "nope", "1"],
+    "field": ["--field", "15:8", "0xC0A8012D"],
+    "field_equals": ["--field=[7:0]", "--json", "258"],
+    "field_bad": ["--field", "40:0", "1"],
+    "json_lenient": ["--json", "--lenient", "0x1Fzz"],
+    "float_lenient": ["-f", "--lenient", "1"],
+    "two_switches": ["-h", "-b", "1"],
+    "double_dash": ["--", "-h", "--help"],
+    "minus_value": ["-42d", "-.5f", "-inf"],
+    "help_late": ["42", "--help"],
+    "version": ["--version"],
+    "unknown_option": ["--frobnicate"],
+    "missing_to": ["--to"],
+    "no_values": ["--unsigned"],
+}
+
 
 def write(directory: pathlib.Path, name: str, data: bytes) -> None:
     directory.mkdir(parents=True, exist_ok=True)
@@ -117,8 +181,6 @@ def write(directory: pathlib.Path, name: str, data: bytes) -> None:
 
 
 def main() -> None:
-    for target in ("fuzz_parsers", "fuzz_detect_notation", "fuzz_strict_reader"):
-        shutil.rmtree(ROOT / target, ignore_errors=True)
     for name, (selector, text) in PARSER_SEEDS.items():
         write(ROOT / "fuzz_parsers", name, bytes([selector]) + text.encode("latin-1"))
     for name, (head, switch, value) in DETECT_SEEDS.items():
@@ -126,6 +188,12 @@ def main() -> None:
               bytes([head]) + switch.encode("ascii") + value.encode("ascii"))
     for name, (head, text) in STRICT_SEEDS.items():
         write(ROOT / "fuzz_strict_reader", name, bytes([head]) + text.encode("utf-8"))
+    for name, text in FLOAT_SEEDS.items():
+        write(ROOT / "fuzz_float_text", name, text.encode("ascii"))
+    for name, (scheme, text) in FIELD_SEEDS.items():
+        write(ROOT / "fuzz_field_text", name, bytes([scheme]) + text.encode("ascii"))
+    for name, arguments in CONV_ARGUMENT_SEEDS.items():
+        write(ROOT / "fuzz_conv_arguments", name, b"\0".join(a.encode("ascii") for a in arguments))
 
 
 if __name__ == "__main__":

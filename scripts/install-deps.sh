@@ -2,8 +2,10 @@
 # Installs the Debian 12 packages Tarnwick needs; the one list of system packages.
 #   sh scripts/install-deps.sh          building and running the calculator
 #   sh scripts/install-deps.sh --test   also the tests (the primary-selection test runs
-#                                       under xvfb-run) and the package check (make test)
-#   sh scripts/install-deps.sh --dev    also fuzzing and the benchmarks' private X server
+#                                       under xvfb-run, the completions run in zsh and
+#                                       fish), the fuzzing (clang's libFuzzer) and the
+#                                       package check (make test)
+#   sh scripts/install-deps.sh --dev    also the benchmarks' private X server
 # Only missing packages are installed; works as root or through sudo.
 set -e
 
@@ -16,9 +18,10 @@ TEST_PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev
   dpkg-dev file lintian appstream desktop-file-utils man-db
   xvfb xauth
+  clang libclang-rt-14-dev
+  zsh fish
 "
 DEV_PACKAGES="
-  clang libclang-rt-14-dev
   python3 xvfb openbox x11-utils valgrind dbus-daemon
 "
 
