@@ -1,5 +1,6 @@
 #include "settings/IniFile.h"
 
+#include "settings/DurableReplace.h"
 #include "settings/StaleSaveFiles.h"
 #include "settings/ini/IniValues.h"
 
@@ -88,5 +89,9 @@ bool IniFile::Commit(const QString& path) const {
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit()) {
+        return false;
+    }
+    MakeReplacementDurable(path);
+    return true;
 }
