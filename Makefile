@@ -72,6 +72,7 @@ bench-build:
 bench: bench-build
 	./build-bench/bench/tarnwick_bench
 	./build-bench/bench/tarnwick_conv_bench
+	./build-bench/bench/tarnwick_save_bench
 
 startup-bench: bench-build
 	python3 bench/startup_memory.py --build build-bench
