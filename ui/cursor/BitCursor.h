@@ -18,8 +18,8 @@ public:
 
     bool IsShown() const { return shown_; }
     // Shows the cursor where it was last (on the leftmost bit cell the first time), or on
-    // the first row that shows; false when no cell shows (the IP line in place of the bit
-    // cells, and the hexadecimal panel).
+    // the first row that shows; false when no cell shows. The bit cells show under the
+    // IP line too, as the octets' bits.
     bool Show();
     void Hide();
     // Whether the cell under the cursor still shows (a panel may have been switched).

@@ -19,8 +19,7 @@ void TfrmMain::ShowBitCursor() {
         bitCursor_ = new BitCursor(this, bitCells_, permissions);
     }
     if (!bitCursor_->Show()) {
-        announcer_->AnnounceLater(
-            QStringLiteral("No bit cells while the IP address shows; Ctrl+B shows them"));
+        announcer_->AnnounceLater(QStringLiteral("No bit cells shown"));
         return;
     }
     AnnounceCursorCell();
@@ -50,9 +49,9 @@ void TfrmMain::MoveBitCursor(KeyCommand command) {
     AnnounceCursorCell(); // at an end, the same cell again
 }
 
-// The cursor's keys; every other key acts on X as without the cursor. A cursor whose row
-// was switched away (the IP line, the hexadecimal panel) goes off at its next key, which
-// does nothing else.
+// The cursor's keys; every other key acts on X as without the cursor. A cursor left on
+// the permission cells when the panel switched to hexadecimal goes off at its next key,
+// which does nothing else.
 bool TfrmMain::RunBitCursorKey(int key, ShiftState shift) {
     if (!IsBitCursorShown()) {
         return false;

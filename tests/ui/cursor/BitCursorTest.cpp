@@ -37,12 +37,12 @@ private:
         QCoreApplication::processEvents();
         return said_.isEmpty() ? QString() : said_.constLast();
     }
+    // Typed, and left in entry: a click after ENTER would start a new number.
     void SetX(const char* decimal) {
         Key(Qt::Key_Escape);
         for (const char* c = decimal; *c != '\0'; ++c) {
             Press(*c);
         }
-        Key(Qt::Key_Return);
     }
 
 private slots:
@@ -141,12 +141,17 @@ private slots:
         QCOMPARE(LastSaid(), QStringLiteral("Bit 0, clear, 0x80000000"));
     }
 
-    void withoutCellsSaysWhy() {
-        window_->SelectKeyboardBase(BaseIp); // the IP line in place of the bit cells
+    // The IP line shows the same cells below it: the cursor walks the octets' bits.
+    void walksTheOctetsBitsBesideTheIpLine() {
+        window_->SelectKeyboardBase(BaseIp);
+        for (const char c : QByteArray("192.168.0.1")) {
+            Press(c);
+        }
         Key(Qt::Key_F7);
-        QCOMPARE(CursorCell(), QString());
-        QVERIFY2(LastSaid().startsWith(QStringLiteral("No bit cells")), qPrintable(LastSaid()));
-        Key(Qt::Key_Left); // still X's key
+        QCOMPARE(CursorCell(), QStringLiteral("shp1"));
+        QCOMPARE(LastSaid(), QStringLiteral("Bit 31, set, 0x80000000"));
+        Key(Qt::Key_Space);
+        QCOMPARE(CalcState.X(), Word(0x40A80001));
     }
 
     // The cursor only adds paint: once it is off, every pixel is as it was.
