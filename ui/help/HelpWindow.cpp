@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -100,7 +101,7 @@ HelpWindow::HelpWindow(QWidget* mainWindow, const QString& settingsPath)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(filter_);
     layout->addWidget(pages);
-    resize(560, 520);
+    resize(720, 560);
 
     TakeKeysOf(this);
     for (QWidget* child : findChildren<QWidget*>()) {
@@ -213,11 +214,12 @@ void HelpWindow::ShowBesideMainWindow() {
     const QRect main = mainWindow_->frameGeometry();
     const QScreen* screen = mainWindow_->screen();
     const QRect area = screen != nullptr ? screen->availableGeometry() : main;
-    QPoint at(main.right() + 1 + Gap, main.top());
-    if (at.x() + width() > area.right()) { // no room on the right: on the left
-        at.setX(std::max(area.left(), main.left() - Gap - frameGeometry().width()));
-    }
-    move(at);
+    // On the side with more room, kept on the screen: on a small screen it overlaps the
+    // main window rather than leave the screen.
+    const int width = frameGeometry().width();
+    const bool right = area.right() - main.right() >= main.left() - area.left();
+    const int x = right ? main.right() + 1 + Gap : main.left() - Gap - width;
+    move(std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - width)), main.top());
     show();
     raise();
     activateWindow();
@@ -228,22 +230,43 @@ void HelpWindow::TakeKeysOf(QWidget* widget) {
     widget->installEventFilter(this);
 }
 
-// The window's own keys come from the key table; Down in the filter goes to the list.
+// The window's own keys come from the key table; Down goes from the filter into the list.
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) {
         return false;
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    const int code = VirtualKeyOf(key);
-    if (CommandOfKeyDown(KeyPlace::Help, code, ShiftStateOf(key)) == KeyCommand::CloseHelp) {
+    const int pages = pages_->count();
+    switch (CommandOfKeyDown(KeyPlace::Help, VirtualKeyOf(key), ShiftStateOf(key))) {
+    case KeyCommand::CloseHelp:
         close();
         return true;
-    }
-    if (watched == filter_ && code == Vk::Down && pages_->currentIndex() < 2) {
-        (pages_->currentIndex() == 0 ? keys_ : notations_)->setFocus(Qt::TabFocusReason);
+    case KeyCommand::HelpNextPage:
+        pages_->setCurrentIndex((pages_->currentIndex() + 1) % pages);
         return true;
+    case KeyCommand::HelpPreviousPage:
+        pages_->setCurrentIndex((pages_->currentIndex() + pages - 1) % pages);
+        return true;
+    case KeyCommand::HelpIntoList:
+        if (watched != filter_ || pages_->currentIndex() == 2) {
+            return false;
+        }
+        EnterList(pages_->currentIndex() == 0 ? keys_ : notations_);
+        return true;
+    default:
+        return false;
     }
-    return false;
+}
+
+// Into a list on its first row that shows, which a screen reader reads at once.
+void HelpWindow::EnterList(QTreeWidget* list) {
+    for (QTreeWidgetItemIterator it(list); *it != nullptr; ++it) {
+        if ((*it)->parent() != nullptr && !(*it)->isHidden() && !(*it)->parent()->isHidden()) {
+            list->setCurrentItem(*it);
+            break;
+        }
+    }
+    list->setFocus(Qt::TabFocusReason);
 }
 
 void HelpWindow::hideEvent(QHideEvent* event) {

@@ -36,6 +36,7 @@ private:
     void FillKeys();
     void ApplyFilter(const QString& text);
     void TakeKeysOf(QWidget* widget);
+    void EnterList(QTreeWidget* list);
 
     QWidget* mainWindow_;
     QLineEdit* filter_ = nullptr;

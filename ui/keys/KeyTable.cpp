@@ -106,9 +106,9 @@ std::vector<KeyRow> MakeTable() {
          W,
          "Ctrl+B / O / D / H / A / I",
          "keyboard base binary, octal, decimal, hexadecimal, ASCII, IP",
-         {DesignCtrl('b', C::InBinary), DesignCtrl('o', C::InOctal),
-          DesignCtrl('d', C::InDecimal), DesignCtrl('h', C::InHexadecimal),
-          DesignCtrl('a', C::InAscii), DesignCtrl('i', C::InIp)}},
+         {DesignCtrl('b', C::InBinary), DesignCtrl('o', C::InOctal), DesignCtrl('d', C::InDecimal),
+          DesignCtrl('h', C::InHexadecimal), DesignCtrl('a', C::InAscii),
+          DesignCtrl('i', C::InIp)}},
         // Shift or Ctrl steps backward; Alt alone does nothing.
         {KeyGroup::Bases,
          W,
@@ -238,6 +238,21 @@ std::vector<KeyRow> MakeTable() {
          "F1 or Escape",
          "close this window, typing back to X",
          {Plain(Vk::F1, C::CloseHelp), Plain(Vk::Escape, C::CloseHelp)}},
+        {KeyGroup::Help, KeyPlace::Help, "Ctrl+Tab; Ctrl+Shift+Tab",
+         "next / previous page: Keys, Notations, About Tarnwick",
+         [] {
+             KeyBinding next = Plain(Vk::Tab, C::HelpNextPage);
+             next.ctrl = Held::Yes;
+             KeyBinding back = next;
+             back.shift = Held::Yes;
+             back.command = C::HelpPreviousPage;
+             return std::vector<KeyBinding>{next, back};
+         }()},
+        {KeyGroup::Help,
+         KeyPlace::Help,
+         "Down",
+         "from the filter into the list",
+         {Plain(Vk::Down, C::HelpIntoList)}},
     };
 }
 

@@ -74,6 +74,9 @@ enum class KeyCommand {
     CursorToggle,
     CursorLeave,
     CloseHelp,
+    HelpNextPage,
+    HelpPreviousPage,
+    HelpIntoList,
 };
 
 // A modifier a binding wants held, not held, or either.

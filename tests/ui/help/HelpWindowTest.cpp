@@ -6,6 +6,7 @@
 #include "help/HelpTexts.h"
 #include "keys/KeyTable.h"
 
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -113,8 +114,25 @@ private slots:
         }
         QVERIFY(rows.contains(QStringLiteral("Ctrl+C or Ctrl+X, Ctrl+V | copy X / paste into X in "
                                              "the keyboard base")));
+        QTest::keyClick(InHelp<QLineEdit>("help_filter"), Qt::Key_Down); // into the list, on a row
+        auto* list = InHelp<QTreeWidget>("help_keys");
+        QCOMPARE(QApplication::focusWidget(), list);
+        QVERIFY(list->currentItem() != nullptr && list->currentItem()->parent() != nullptr);
+        QVERIFY(list->currentItem()->text(1).contains(QStringLiteral("copy")));
         QTest::keyClicks(InHelp<QLineEdit>("help_filter"), QStringLiteral("zzz"));
         QVERIFY(ShownRows(InHelp<QTreeWidget>("help_keys")).isEmpty());
+    }
+
+    void ctrlTabStepsThroughThePagesFromTheFilter() {
+        OpenHelp();
+        auto* pages = InHelp<QTabWidget>("help_pages");
+        auto* filter = InHelp<QLineEdit>("help_filter");
+        QTest::keyClick(filter, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), 1);
+        QTest::keyClick(filter, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(filter, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(pages->currentIndex(), 2);
+        QCOMPARE(QApplication::focusWidget(), filter); // typing still filters
     }
 
     void aboutNamesVersionAndSettingsFile() {
