@@ -258,15 +258,17 @@ bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-// Into a list on its first row that shows, which a screen reader reads at once.
+// Into a list on its first row that shows. The row is made current once the list has the
+// focus, so that a screen reader hears it as the focused item.
 void HelpWindow::EnterList(QTreeWidget* list) {
+    list->setFocus(Qt::TabFocusReason);
+    list->setCurrentItem(nullptr);
     for (QTreeWidgetItemIterator it(list); *it != nullptr; ++it) {
         if ((*it)->parent() != nullptr && !(*it)->isHidden() && !(*it)->parent()->isHidden()) {
             list->setCurrentItem(*it);
             break;
         }
     }
-    list->setFocus(Qt::TabFocusReason);
 }
 
 void HelpWindow::hideEvent(QHideEvent* event) {
