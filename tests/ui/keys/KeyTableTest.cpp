@@ -72,8 +72,7 @@ private slots:
         const int c = int(KeyPlace::BitCursor);
         const int h = int(KeyPlace::Help);
         QTest::newRow("Ctrl+A") << w << int('A') << "C" << int(KeyCommand::InAscii);
-        QTest::newRow("Ctrl+keypad 1 acts as Ctrl+A")
-            << w << 97 << "C" << int(KeyCommand::InAscii);
+        QTest::newRow("Ctrl+keypad 1 acts as Ctrl+A") << w << 97 << "C" << int(KeyCommand::InAscii);
         QTest::newRow("Ctrl+F5 acts as Ctrl+T")
             << w << 116 << "C" << int(KeyCommand::ToggleStayOnTop);
         QTest::newRow("Ctrl+Alt+Shift+B") << w << int('B') << "CAS" << int(KeyCommand::InBinary);
