@@ -67,6 +67,7 @@ void Run(QApplication& app, StartUpWarmUp& warmUp) {
     // converting every size and sending it to the display server.
     window.setWindowIcon(icon);
     SettingsAutosave autosave(window, DefaultSettingsLocation());
+    window.SetSettingsPath(autosave.Location().writePath);
     window.SetCloseQueryHandler([&autosave] { autosave.SaveNow(); });
     // A logout through the session manager saves at once and never cancels the logout.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &autosave,

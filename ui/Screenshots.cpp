@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <QTextStream>
@@ -26,6 +27,33 @@ bool Render(const QDir& folder, const QString& fileName,
     QApplication::processEvents();
     const QString path = folder.filePath(fileName);
     const bool saved = window.grab().save(path);
+    QTextStream(stdout) << (saved ? "wrote " : "could not write ") << path << '\n';
+    return saved;
+}
+
+// A key typed into the window, as the keyboard would: through the focused edit.
+void Type(TfrmMain& window, Qt::Key key) {
+    QWidget* target =
+        QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+    QApplication::processEvents();
+}
+
+// The help window F1 opens, on its own: it is a window of its own beside the main one.
+bool RenderHelp(const QDir& folder, const QString& fileName) {
+    ResetCalcState();
+    TfrmMain window;
+    window.SetSettingsPath(QStringLiteral("/home/user/.config/Tarnwick/Tarnwick.ini"));
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    Type(window, Qt::Key_F1);
+    auto* help = window.findChild<QWidget*>(QStringLiteral("frmHelp"));
+    const QString path = folder.filePath(fileName);
+    const bool saved = help != nullptr && help->grab().save(path);
     QTextStream(stdout) << (saved ? "wrote " : "could not write ") << path << '\n';
     return saved;
 }
@@ -93,5 +121,21 @@ int main(int argc, char* argv[]) {
                     OpAdd();
                 }) &&
          ok;
+    ok = Render(folder, name("tarnwick-bit-cursor"),
+                [](TfrmMain& window) {
+                    ViewChoices choices = window.Choices();
+                    choices.octalPanel = true;
+                    window.ApplyChoices(choices);
+                    SetX(0x5U);
+                    window.show();
+                    window.activateWindow();
+                    QApplication::processEvents();
+                    for (const Qt::Key key : {Qt::Key_F7, Qt::Key_End, Qt::Key_Left}) {
+                        Type(window, key);
+                    }
+                }) &&
+         ok;
+    QApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
+    ok = RenderHelp(folder, name("tarnwick-help")) && ok;
     return ok ? 0 : 1;
 }

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 Announcer::Announcer(QWidget* window, QWidget* input)
     : QObject(window), window_(window), input_(input), line_(new SpokenLine(input)) {}
 
@@ -44,6 +46,14 @@ void Announcer::AnnounceAfterXLater(const QString& note) {
     AnnounceXLater();
 }
 
+void Announcer::SayAloneLater(const QString& line) {
+    if (!window_->isVisible()) {
+        return;
+    }
+    aloneLine_ = line;
+    AnnounceXLater();
+}
+
 // The digit a key typed is read out by the screen reader's key echo already.
 void Announcer::EchoedDigitLater() {
     echoedRefresh_ = valueRefreshes_;
@@ -51,6 +61,16 @@ void Announcer::EchoedDigitLater() {
 }
 
 void Announcer::AnnounceX() {
+    if (!aloneLine_.isEmpty()) {
+        const QString line = std::exchange(aloneLine_, QString());
+        if (HasKeyboard()) {
+            line_->Say(line, true);
+        } else {
+            line_->Keep(line);
+            lineOwed_ = true;
+        }
+        return;
+    }
     const SpokenValue x = SpeakValue(CalcState.X(), CalcState.KeyboardBase);
     const QString full = QString::fromStdString(x.Full());
 

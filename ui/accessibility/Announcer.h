@@ -27,6 +27,9 @@ public:
     // A note to say after X, once the current event is handled: what a result did
     // beyond its word ("overflow").
     void AnnounceAfterXLater(const QString& note);
+    // A line said alone, without X, once the current event is handled: where a cursor
+    // is ("Bit 7, set, 0x80"). Notes that come with it wait for the next line.
+    void SayAloneLater(const QString& line);
     // The line of X and the pending notes, once the current event is handled.
     void AnnounceXLater();
     // The same at once.
@@ -48,6 +51,7 @@ private:
     SpokenLine* line_;
     QStringList pendingNotes_;
     QStringList notesAfterX_;
+    QString aloneLine_;
     bool noteNamesBase_ = false;
     bool announcePending_ = false;
     bool lineOwed_ = false;  // a line to say once the window has the keyboard again

@@ -18,6 +18,9 @@ inline constexpr int Back = 8;
 inline constexpr int Tab = 9;
 inline constexpr int Return = 13;
 inline constexpr int Escape = 27;
+inline constexpr int Space = 32;
+inline constexpr int End = 35;
+inline constexpr int Home = 36;
 inline constexpr int Left = 37;
 inline constexpr int Up = 38;
 inline constexpr int Right = 39;
@@ -26,6 +29,7 @@ inline constexpr int Apps = 93; // the Menu key
 inline constexpr int Numpad0 = 96;
 inline constexpr int F1 = 112;
 inline constexpr int F6 = 117;
+inline constexpr int F7 = 118;
 inline constexpr int F10 = 121;
 inline constexpr int OemMinus = 189;
 } // namespace Vk

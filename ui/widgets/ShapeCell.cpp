@@ -43,6 +43,13 @@ void ShapeCell::SetMarked(bool marked) {
     }
 }
 
+void ShapeCell::SetCursor(bool shown) {
+    if (cursor_ != shown) {
+        cursor_ = shown;
+        update();
+    }
+}
+
 void ShapeCell::Click() {
     emit MouseUp();
 }
@@ -78,6 +85,23 @@ void ShapeCell::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(left, bottom - thickness, right - left, thickness), frame);
     painter.fillRect(QRect(left, top, thickness, bottom - top), frame);
     painter.fillRect(QRect(right - thickness, top, thickness, bottom - top), frame);
+    if (cursor_) {
+        PaintCursor(painter, QRect(left, top, right - left, bottom - top), line);
+    }
+}
+
+// Drawn over the frame, so a cell without the cursor paints exactly as before.
+void ShapeCell::PaintCursor(QPainter& painter, const QRect& cell, int line) {
+    const auto ring = [&painter](const QRect& r, int width, const QColor& color) {
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), width), color);
+        painter.fillRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width), color);
+        painter.fillRect(QRect(r.left(), r.top(), width, r.height()), color);
+        painter.fillRect(QRect(r.right() - width + 1, r.top(), width, r.height()), color);
+    };
+    ring(cell, 2 * line, QColor(0xE6, 0x61, 0x00));
+    const int in = 2 * line;
+    ring(cell.adjusted(in, in, -in, -in), line,
+         brush_ == QColor(Qt::black) ? Qt::white : Qt::black);
 }
 
 void ShapeCell::mousePressEvent(QMouseEvent* event) {

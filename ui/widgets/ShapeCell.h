@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
+
 class ShapeCell : public QWidget {
     Q_OBJECT
 
@@ -21,6 +23,10 @@ public:
     // blue that shows on a black and on a white cell, so the bit stays readable.
     void SetMarked(bool marked);
     bool IsMarked() const { return marked_; }
+    // The keyboard's cursor is on the cell: a thick orange frame with a thin ring inside
+    // it in the colour the cell is not, which shows on a set and a clear cell, marked or not.
+    void SetCursor(bool shown);
+    bool HasCursor() const { return cursor_; }
     // Does what a mouse button released on the cell does: the accessible toggle action.
     void Click();
 
@@ -38,7 +44,10 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    void PaintCursor(QPainter& painter, const QRect& cell, int line);
+
     QColor pen_{Qt::gray};
     QColor brush_{Qt::white};
     bool marked_ = false;
+    bool cursor_ = false;
 };

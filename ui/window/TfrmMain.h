@@ -6,6 +6,7 @@
 #include "BitField.h"
 #include "CalcState.h"
 #include "input/VirtualKeys.h"
+#include "keys/KeyTable.h"
 #include "window/ViewChoices.h"
 #include "window/WindowControls.h"
 
@@ -57,6 +58,9 @@ public:
     void AdaptToWindowSystem(bool placesWindows, bool keepsAbove);
     bool PlacesItself() const { return placesItself_; }
     bool CanStayOnTop() const { return keepsAbove_; }
+
+    // The settings file the program writes, named in the help window's About part.
+    void SetSettingsPath(const QString& path) { settingsPath_ = path; }
 
     // Runs on every close (saving the settings); the window always closes.
     void SetCloseQueryHandler(std::function<void()> handler);
@@ -153,6 +157,7 @@ private:
     void FormKeyDown(int key, ShiftState shift);
     void FormKeyPress(char key);
     void FormKeyUp(int key, ShiftState shift);
+    void StepKeyboardBase(bool forward); // Tab's order of the panels
     void Undo();
     void Redo();
     void NoteTyping();
@@ -196,15 +201,13 @@ private:
     void PasteSelectionWith(void (TfrmMain::*pasteItem)());
 
     // Assistive tools (TfrmMain_Accessible.cpp): names and descriptions that follow the
-    // state, and the popup menus by key (the Menu key or Shift+F10 the keyboard base's,
-    // with Ctrl the bit numbering's).
+    // state, and the popup menus the keys open (the keyboard base's, the bit numbering's).
     static void InstallAccessibleFactory();
     void NameControlsForAssistiveTools();
     void RefreshAccessibleTexts();
     void NameBitCells(int scheme);
     static QString KeyboardInputNote(int base);     // "Keyboard input in Hexadecimal"
     static QString OnOffNote(const QCheckBox* box); // "Signed on"
-    bool OpenPopupMenuByKey(int key, ShiftState shift);
     void OpenKeyboardBaseMenu();
     void OpenBitNumberingMenu();
     void PopupFromKeyboard(QMenu* menu, const QPoint& at);
@@ -229,8 +232,19 @@ private:
     void ExtractFieldClick();
     void DepositFieldClick();
     void RefuseEntry(const std::string& note);
-    bool RunStripKey(int key, ShiftState shift);
     void NoteWrapOfOperation();
+
+    // The help window (TfrmMain_Help.cpp), made on the first F1.
+    void ToggleHelp();
+    void RefreshHelp(); // its digit keys follow the keyboard base
+
+    // The keyboard cursor on the bit and permission cells (TfrmMain_BitCursor.cpp), made
+    // on the first F7. While it shows, it takes its keys before X does.
+    void ShowBitCursor();
+    bool IsBitCursorShown() const;
+    bool RunBitCursorKey(int key, ShiftState shift);
+    void MoveBitCursor(KeyCommand command);
+    void AnnounceCursorCell();
 
     // Construction steps and lookups (TfrmMain.cpp)
     void InstallKeyPreview();
@@ -277,4 +291,7 @@ private:
     QList<QAction*> stripItems_; // "Show Inspector" in each value view's menu
     BitField field_;
     unsigned spokenOperations_ = 0; // the operations whose wrap has been said
+    class HelpWindow* help_ = nullptr;
+    class BitCursor* bitCursor_ = nullptr;
+    QString settingsPath_;
 };

@@ -142,6 +142,7 @@ void TfrmMain::NameControlsForAssistiveTools() {
 }
 
 void TfrmMain::RefreshAccessibleTexts() {
+    RefreshHelp();
     SetName(btn_to_oct, btn_to_oct->toolTip());
     SetName(btn_to_ip, btn_to_ip->toolTip());
     // The sign button's hint is empty while "Signed" is ticked.
@@ -211,19 +212,6 @@ void TfrmMain::NameBitCells(int scheme) {
         QStringLiteral("Bit numbering %1").arg(BitNumberingItem(scheme)->text());
     SetName(lbl_rule, numbering);
     announcer_->AnnounceLater(numbering);
-}
-
-bool TfrmMain::OpenPopupMenuByKey(int key, ShiftState shift) {
-    const bool menuKey = key == Vk::Apps || (key == Vk::F10 && shift.Shift);
-    if (!menuKey || shift.Alt) {
-        return false;
-    }
-    if (shift.Ctrl) {
-        OpenBitNumberingMenu();
-    } else {
-        OpenKeyboardBaseMenu();
-    }
-    return true;
 }
 
 void TfrmMain::OpenKeyboardBaseMenu() {

@@ -5,6 +5,7 @@
 
 #include "DigitEntry.h"
 #include "input/KeyPreview.h"
+#include "keys/KeyTable.h"
 #include "strip/WordStrip.h"
 #include "window/UndoRecorder.h"
 
@@ -14,13 +15,6 @@
 #include <utility>
 
 namespace {
-
-// The Ctrl commands compare codes after the locale's lower-casing, which maps only the
-// letter keys; keys whose own codes equal a lower-case letter act as that letter
-// (keypad 1 as A, F5 as T).
-int LowerCased(int key) {
-    return key >= 'A' && key <= 'Z' ? key + ('a' - 'A') : key;
-}
 
 // The value of a digit character of the keyboard base, -1 when it is none.
 int DigitOfBase(int base, unsigned char c) {
@@ -35,6 +29,17 @@ int DigitOfBase(int base, unsigned char c) {
         return c - 'A' + 10;
     }
     return -1;
+}
+
+bool IsDigitOfBase(int base, unsigned char c) {
+    switch (base) {
+    case BaseChar:
+        return c >= 32 && c <= 126;
+    case BaseIp:
+        return c == '.' || (c >= '0' && c <= '9');
+    default:
+        return DigitOfBase(base, c) >= 0;
+    }
 }
 
 // Enters c as a digit of the keyboard base; false when c is no digit of it.
@@ -163,135 +168,168 @@ struct KeyboardCommands {
         }
     }
 
-    // code is the key code after lower-casing.
-    static void RunCtrlCommand(TfrmMain& w, int code, bool shifted) {
-        switch (code) {
-        case Vk::Back:
-            w.btn_acClick();
-            break;
-        case 'a':
-            w.SelectKeyboardBase(BaseChar);
-            break;
-        case 'b':
-            w.SelectKeyboardBase(BaseBin);
-            break;
-        case 'c':
-        case 'x': // X keeps its value: cut is a copy here
-            CopyInKeyboardBase(w);
-            break;
-        case 'd':
-            w.SelectKeyboardBase(BaseDec);
-            break;
-        case 'h':
-            w.SelectKeyboardBase(BaseHex);
-            break;
-        case 'i':
-            w.SelectKeyboardBase(BaseIp);
-            break;
-        case 'o':
-            w.SelectKeyboardBase(BaseOct);
-            break;
-        case 'r':
-            InvertQuietly(w.chk_hex);
-            w.chk_hexClick();
-            break;
-        case 's':
-            InvertQuietly(w.chk_signed);
-            w.chk_signedClick();
-            break;
-        case 't':
-            if (w.chk_top->isEnabled()) { // as a click: not where the box is disabled
-                InvertQuietly(w.chk_top);
-                w.chk_topClick();
-            }
-            break;
-        case 'v':
-            PasteInKeyboardBase(w);
-            break;
-        case 'y':
-            w.Redo();
-            break;
-        case 'z':
-            if (shifted) {
-                w.Redo();
-            } else {
-                w.Undo();
-            }
-            break;
-        case Vk::OemMinus:
-            w.btn_dec_signClick();
-            break;
-        default:
-            break;
-        }
+    static void ToggleCheckBox(QCheckBox* box, void (TfrmMain::*handler)(), TfrmMain& w) {
+        InvertQuietly(box);
+        (w.*handler)();
     }
 
-    static void RunPlainCommand(TfrmMain& w, int key) {
-        switch (key) {
-        case Vk::Back:
+    // The commands on X that a key runs; false for one that is no command on X.
+    static bool RunValueCommand(TfrmMain& w, KeyCommand command) {
+        switch (command) {
+        case KeyCommand::Enter:
+            w.btn_enterClick();
+            break;
+        case KeyCommand::ClearX:
+            w.btn_clrClick();
+            break;
+        case KeyCommand::Backspace:
             w.NoteTyping();
             BackspaceInKeyboardBase(w);
             break;
-        case Vk::Return:
-            w.btn_enterClick();
+        case KeyCommand::ClearAll:
+            w.btn_acClick();
             break;
-        case Vk::Escape:
-            w.btn_clrClick();
-            break;
-        case Vk::Left:
+        case KeyCommand::ShiftLeft:
             w.btn_shl0Click();
             break;
-        case Vk::Up:
-            w.btn_upClick();
-            break;
-        case Vk::Right:
+        case KeyCommand::ShiftRight:
             w.btn_shr0Click();
             break;
-        case Vk::Down:
+        case KeyCommand::RollUp:
+            w.btn_upClick();
+            break;
+        case KeyCommand::RollDown:
             w.btn_downClick();
+            break;
+        case KeyCommand::Add:
+            w.btn_addClick();
+            break;
+        case KeyCommand::Subtract:
+            w.btn_subClick();
+            break;
+        case KeyCommand::Multiply:
+            w.btn_mulClick();
+            break;
+        case KeyCommand::Divide:
+            w.btn_divClick();
+            break;
+        case KeyCommand::Modulo:
+            w.btn_modClick();
+            break;
+        case KeyCommand::And:
+            w.btn_andClick();
+            break;
+        case KeyCommand::Or:
+            w.btn_orClick();
+            break;
+        case KeyCommand::Xor:
+            w.btn_xorClick();
+            break;
+        case KeyCommand::ShiftLeftByX:
+            w.btn_shlnClick();
+            break;
+        case KeyCommand::ShiftRightByX:
+            w.btn_shrnClick();
+            break;
+        case KeyCommand::Invert:
+            w.btn_not0Click();
+            break;
+        case KeyCommand::ChangeSign:
+            w.btn_dec_signClick();
+            break;
+        case KeyCommand::Undo:
+            w.Undo();
+            break;
+        case KeyCommand::Redo:
+            w.Redo();
+            break;
+        default:
+            return false;
+        }
+        return true;
+    }
+
+    // The commands on the views, the clipboard and the places beside X.
+    static void RunViewCommand(TfrmMain& w, KeyCommand command) {
+        switch (command) {
+        case KeyCommand::InBinary:
+            w.SelectKeyboardBase(BaseBin);
+            break;
+        case KeyCommand::InOctal:
+            w.SelectKeyboardBase(BaseOct);
+            break;
+        case KeyCommand::InDecimal:
+            w.SelectKeyboardBase(BaseDec);
+            break;
+        case KeyCommand::InHexadecimal:
+            w.SelectKeyboardBase(BaseHex);
+            break;
+        case KeyCommand::InAscii:
+            w.SelectKeyboardBase(BaseChar);
+            break;
+        case KeyCommand::InIp:
+            w.SelectKeyboardBase(BaseIp);
+            break;
+        case KeyCommand::NextBase:
+        case KeyCommand::PreviousBase:
+            w.StepKeyboardBase(command == KeyCommand::NextBase);
+            break;
+        case KeyCommand::ToggleHexView:
+            ToggleCheckBox(w.chk_hex, &TfrmMain::chk_hexClick, w);
+            break;
+        case KeyCommand::ToggleSigned:
+            ToggleCheckBox(w.chk_signed, &TfrmMain::chk_signedClick, w);
+            break;
+        case KeyCommand::ToggleStayOnTop:
+            if (w.chk_top->isEnabled()) { // as a click: not where the box is disabled
+                ToggleCheckBox(w.chk_top, &TfrmMain::chk_topClick, w);
+            }
+            break;
+        case KeyCommand::Copy: // X keeps its value: cut is a copy here
+            CopyInKeyboardBase(w);
+            break;
+        case KeyCommand::Paste:
+            PasteInKeyboardBase(w);
+            break;
+        case KeyCommand::KeyboardBaseMenu:
+            w.OpenKeyboardBaseMenu();
+            break;
+        case KeyCommand::BitNumberingMenu:
+            w.OpenBitNumberingMenu();
+            break;
+        case KeyCommand::ToggleInspector:
+            w.ToggleStrip();
+            break;
+        case KeyCommand::InspectorFirst:
+        case KeyCommand::InspectorLast:
+            w.EnterStrip(command == KeyCommand::InspectorLast);
+            break;
+        case KeyCommand::InspectorFloat:
+            w.EnterStripLine(static_cast<int>(WordStrip::Line::Float));
+            break;
+        case KeyCommand::InspectorField:
+            w.EnterStripLine(static_cast<int>(WordStrip::Line::Field));
+            break;
+        case KeyCommand::ExtractField:
+            w.ExtractFieldClick();
+            break;
+        case KeyCommand::DepositField:
+            w.DepositFieldClick();
+            break;
+        case KeyCommand::ToggleHelp:
+            w.ToggleHelp();
+            break;
+        case KeyCommand::ToggleBitCursor:
+            w.ShowBitCursor();
             break;
         default:
             break;
         }
     }
 
-    static void RunOperatorCharacter(TfrmMain& w, unsigned char c) {
-        switch (c) {
-        case '%':
-            w.btn_modClick();
-            break;
-        case '&':
-            w.btn_andClick();
-            break;
-        case '*':
-            w.btn_mulClick();
-            break;
-        case '+':
-            w.btn_addClick();
-            break;
-        case '-':
-            w.btn_subClick();
-            break;
-        case '/':
-            w.btn_divClick();
-            break;
-        case '<':
-            w.btn_shlnClick();
-            break;
-        case '>':
-            w.btn_shrnClick();
-            break;
-        case '^':
-            w.btn_xorClick();
-            break;
-        case '|':
-            w.btn_orClick();
-            break;
-        case '~':
-            w.btn_not0Click();
-            break;
-        default:
-            break;
+    static void Run(TfrmMain& w, KeyCommand command) {
+        if (!RunValueCommand(w, command)) {
+            RunViewCommand(w, command);
         }
     }
 };
@@ -335,22 +373,20 @@ void TfrmMain::InstallKeyPreview() {
 
 void TfrmMain::FormKeyDown(int key, ShiftState shift) {
     undoRecorder_->CloseStep(); // every key is an action of its own
-    if (OpenPopupMenuByKey(key, shift) || RunStripKey(key, shift)) {
+    if (RunBitCursorKey(key, shift)) {
         return;
     }
-    if (shift.Ctrl) {
-        KeyboardCommands::RunCtrlCommand(*this, LowerCased(key), shift.Shift);
-    } else if (shift.None()) {
-        KeyboardCommands::RunPlainCommand(*this, key);
-    }
-    // Shift or Alt without Ctrl: no command.
+    KeyboardCommands::Run(*this, CommandOfKeyDown(KeyPlace::Window, key, shift));
 }
 
 void TfrmMain::FormKeyPress(char key) {
     const auto c = static_cast<unsigned char>(key);
+    if (IsBitCursorShown() && IsDigitOfBase(CalcState.KeyboardBase, c)) {
+        return; // the cursor's cells take no digits
+    }
     const int refreshesBefore = announcer_->ValueRefreshes();
     if (!EnterDigitOfBase(CalcState.KeyboardBase, c)) {
-        KeyboardCommands::RunOperatorCharacter(*this, c);
+        KeyboardCommands::Run(*this, CommandOfCharacter(KeyPlace::Window, c));
         return;
     }
     NoteTyping();
@@ -364,15 +400,11 @@ void TfrmMain::FormKeyPress(char key) {
 }
 
 void TfrmMain::FormKeyUp(int key, ShiftState shift) {
-    if (key != Vk::Tab) {
-        return;
-    }
-    // No modifier steps forward; Shift or Ctrl backward; Alt alone does nothing.
-    if (!shift.None() && !shift.Shift && !shift.Ctrl) {
-        return;
-    }
-    const int next =
-        NextTabBase(CalcState.KeyboardBase, shift.None(), IsHexPanel(), IsBinaryView());
+    KeyboardCommands::Run(*this, CommandOfKeyUp(KeyPlace::Window, key, shift));
+}
+
+void TfrmMain::StepKeyboardBase(bool forward) {
+    const int next = NextTabBase(CalcState.KeyboardBase, forward, IsHexPanel(), IsBinaryView());
     if (next != 0) {
         SelectKeyboardBase(next);
     }

@@ -218,36 +218,3 @@ void TfrmMain::DepositFieldClick() {
         OpDepositField(field_);
     }
 }
-
-// The strip's keys on X: Ctrl+E shows or hides it, F6 and Shift+F6 go to its first and
-// last line, Ctrl+F to the float entry and Ctrl+L to the field; Ctrl+G and Ctrl+P run
-// the field operations. Letters are matched by their own codes, so that the keypad keys
-// that share a lower-case letter's code keep doing nothing here.
-bool TfrmMain::RunStripKey(int key, ShiftState shift) {
-    if (key == Vk::F6 && !shift.Ctrl && !shift.Alt) {
-        EnterStrip(shift.Shift);
-        return true;
-    }
-    if (!shift.Ctrl || shift.Alt || shift.Shift) {
-        return false;
-    }
-    switch (key) {
-    case 'E':
-        ToggleStrip();
-        return true;
-    case 'F':
-        EnterStripLine(static_cast<int>(WordStrip::Line::Float));
-        return true;
-    case 'L':
-        EnterStripLine(static_cast<int>(WordStrip::Line::Field));
-        return true;
-    case 'G':
-        ExtractFieldClick();
-        return true;
-    case 'P':
-        DepositFieldClick();
-        return true;
-    default:
-        return false;
-    }
-}

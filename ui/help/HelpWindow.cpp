@@ -1,0 +1,277 @@
+#include "help/HelpWindow.h"
+
+#include "help/HelpTexts.h"
+#include "input/VirtualKeys.h"
+#include "keys/KeyTable.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Gap = 8; // between the main window's frame and this one
+
+QTreeWidget* MakeList(const QString& name, const QStringList& columns) {
+    auto* list = new QTreeWidget;
+    list->setObjectName(name);
+    list->setColumnCount(static_cast<int>(columns.size()));
+    list->setHeaderLabels(columns);
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setWordWrap(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    list->header()->setStretchLastSection(true);
+    return list;
+}
+
+QTreeWidgetItem* AddHeading(QTreeWidget* list, const QString& title) {
+    auto* heading = new QTreeWidgetItem(list, QStringList{title});
+    QFont bold = list->font();
+    bold.setBold(true);
+    heading->setFont(0, bold);
+    heading->setFirstColumnSpanned(true);
+    heading->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    heading->setExpanded(true);
+    return heading;
+}
+
+// A row is shown when every word of the filter is in its texts or its heading's.
+bool MatchesFilter(const QTreeWidgetItem* item, const QStringList& words) {
+    QString texts = item->parent() != nullptr ? item->parent()->text(0) : QString();
+    for (int column = 0; column < item->columnCount(); ++column) {
+        texts += QLatin1Char(' ') + item->text(column);
+    }
+    for (const QString& word : words) {
+        if (!texts.contains(word, Qt::CaseInsensitive)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void FilterList(QTreeWidget* list, const QStringList& words) {
+    for (int h = 0; h < list->topLevelItemCount(); ++h) {
+        QTreeWidgetItem* heading = list->topLevelItem(h);
+        int shown = 0;
+        for (int r = 0; r < heading->childCount(); ++r) {
+            const bool match = MatchesFilter(heading->child(r), words);
+            heading->child(r)->setHidden(!match);
+            shown += match ? 1 : 0;
+        }
+        heading->setHidden(shown == 0);
+    }
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* mainWindow, const QString& settingsPath)
+    : QWidget(mainWindow, Qt::Tool), mainWindow_(mainWindow) {
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(QStringLiteral("Tarnwick Keys"));
+    setAccessibleName(windowTitle());
+
+    filter_ = new QLineEdit;
+    filter_->setObjectName(QStringLiteral("help_filter"));
+    filter_->setPlaceholderText(QStringLiteral("Filter: type a word, such as copy"));
+    filter_->setAccessibleName(QStringLiteral("Filter keys and notations"));
+    filter_->setClearButtonEnabled(true);
+    connect(filter_, &QLineEdit::textChanged, this, &HelpWindow::ApplyFilter);
+
+    auto* pages = pages_ = new QTabWidget;
+    pages->setObjectName(QStringLiteral("help_pages"));
+    pages->addTab(MakeKeysPage(), QStringLiteral("&Keys"));
+    pages->addTab(MakeNotationsPage(), QStringLiteral("&Notations"));
+    pages->addTab(MakeAboutPage(settingsPath), QStringLiteral("&About Tarnwick"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(filter_);
+    layout->addWidget(pages);
+    resize(720, 560);
+
+    TakeKeysOf(this);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        TakeKeysOf(child);
+    }
+}
+
+QWidget* HelpWindow::MakeKeysPage() {
+    auto* page = new QWidget;
+    baseNote_ = new QLabel;
+    baseNote_->setObjectName(QStringLiteral("help_base_note"));
+    baseNote_->setWordWrap(true);
+    baseNote_->hide();
+    keys_ = MakeList(QStringLiteral("help_keys"), {QStringLiteral("Key"), QStringLiteral("Does")});
+    keys_->setAccessibleName(QStringLiteral("Keys"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(baseNote_);
+    layout->addWidget(keys_);
+    return page;
+}
+
+QWidget* HelpWindow::MakeNotationsPage() {
+    auto* page = new QWidget;
+    notations_ = MakeList(
+        QStringLiteral("help_notations"),
+        {QStringLiteral("Notation"), QStringLiteral("Example"), QStringLiteral("Reads as")});
+    notations_->setAccessibleName(QStringLiteral("Notations"));
+    QTreeWidgetItem* heading = AddHeading(notations_, QStringLiteral("Prefixes and suffixes"));
+    for (const NotationRow& row : NotationRows()) {
+        new QTreeWidgetItem(heading, QStringList{row.notation, row.example, row.reading});
+    }
+    auto* note = new QLabel(QStringLiteral(
+        "A value on the command line, and tarnwick-conv, read these notations. A paste reads "
+        "the digits of the view it goes into and passes over the rest, so 0x1F pasted into "
+        "Hexadecimal is 1F. More in \"man tarnwick\" and \"man tarnwick-conv\", and in the "
+        "docs folder: settings.md, accessibility.md."));
+    note->setWordWrap(true);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(notations_);
+    layout->addWidget(note);
+    return page;
+}
+
+QWidget* HelpWindow::MakeAboutPage(const QString& settingsPath) {
+    auto* page = new QWidget;
+    auto* about = new QLabel(
+        QStringLiteral("<h3>Tarnwick %1</h3>"
+                       "<p>A programmer's calculator for 32-bit integers.</p>"
+                       "<p>Copyright 2026 Pellamere. All rights reserved. Tarnwick may be "
+                       "installed and used free of charge; it may not be redistributed in "
+                       "modified form without the author's permission. It uses the Qt "
+                       "libraries under the GNU LGPL version 3.</p>")
+            .arg(QApplication::applicationVersion().toHtmlEscaped()));
+    about->setObjectName(QStringLiteral("help_about"));
+    about->setWordWrap(true);
+    auto* settingsCaption = new QLabel(QStringLiteral("Settings file:"));
+    auto* settings = new QLineEdit(settingsPath);
+    settings->setObjectName(QStringLiteral("help_settings_path"));
+    settings->setReadOnly(true);
+    settings->setAccessibleName(QStringLiteral("Settings file"));
+    settingsCaption->setBuddy(settings);
+    auto* aboutQt = new QPushButton(QStringLiteral("About &Qt"));
+    aboutQt->setObjectName(QStringLiteral("help_about_qt"));
+    connect(aboutQt, &QPushButton::clicked, this,
+            [this] { QMessageBox::aboutQt(this, QStringLiteral("About Qt")); });
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(about);
+    layout->addWidget(settingsCaption);
+    layout->addWidget(settings);
+    layout->addWidget(aboutQt, 0, Qt::AlignLeft);
+    layout->addStretch();
+    return page;
+}
+
+void HelpWindow::SetKeyboardBase(int keyboardBase) {
+    if (keyboardBase == keyboardBase_) {
+        return;
+    }
+    keyboardBase_ = keyboardBase;
+    const QString note = KeyboardBaseNote(keyboardBase);
+    baseNote_->setText(note);
+    baseNote_->setVisible(!note.isEmpty());
+    FillKeys();
+}
+
+void HelpWindow::FillKeys() {
+    keys_->clear();
+    for (int g = 0; g <= static_cast<int>(KeyGroup::Help); ++g) {
+        const auto group = static_cast<KeyGroup>(g);
+        QTreeWidgetItem* heading = AddHeading(keys_, KeyGroupTitle(group));
+        for (const KeyRow& row : KeyTable()) {
+            if (row.group != group) {
+                continue;
+            }
+            const bool digits = row.bindings.empty() && row.place == KeyPlace::Window;
+            new QTreeWidgetItem(
+                heading, QStringList{digits ? DigitKeys(keyboardBase_) : row.keys, row.does});
+        }
+    }
+    ApplyFilter(filter_->text());
+}
+
+void HelpWindow::ApplyFilter(const QString& text) {
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    FilterList(keys_, words);
+    FilterList(notations_, words);
+}
+
+void HelpWindow::ShowBesideMainWindow() {
+    const QRect main = mainWindow_->frameGeometry();
+    const QScreen* screen = mainWindow_->screen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : main;
+    // On the side with more room, kept on the screen: on a small screen it overlaps the
+    // main window rather than leave the screen.
+    const int width = frameGeometry().width();
+    const bool right = area.right() - main.right() >= main.left() - area.left();
+    const int x = right ? main.right() + 1 + Gap : main.left() - Gap - width;
+    move(std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - width)), main.top());
+    show();
+    raise();
+    activateWindow();
+    filter_->setFocus(Qt::OtherFocusReason);
+}
+
+void HelpWindow::TakeKeysOf(QWidget* widget) {
+    widget->installEventFilter(this);
+}
+
+// The window's own keys come from the key table; Down goes from the filter into the list.
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const int pages = pages_->count();
+    switch (CommandOfKeyDown(KeyPlace::Help, VirtualKeyOf(key), ShiftStateOf(key))) {
+    case KeyCommand::CloseHelp:
+        close();
+        return true;
+    case KeyCommand::HelpNextPage:
+        pages_->setCurrentIndex((pages_->currentIndex() + 1) % pages);
+        return true;
+    case KeyCommand::HelpPreviousPage:
+        pages_->setCurrentIndex((pages_->currentIndex() + pages - 1) % pages);
+        return true;
+    case KeyCommand::HelpIntoList:
+        if (watched != filter_ || pages_->currentIndex() == 2) {
+            return false;
+        }
+        EnterList(pages_->currentIndex() == 0 ? keys_ : notations_);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Into a list on its first row that shows. The row is made current once the list has the
+// focus, so that a screen reader hears it as the focused item.
+void HelpWindow::EnterList(QTreeWidget* list) {
+    list->setFocus(Qt::TabFocusReason);
+    list->setCurrentItem(nullptr);
+    for (QTreeWidgetItemIterator it(list); *it != nullptr; ++it) {
+        if ((*it)->parent() != nullptr && !(*it)->isHidden() && !(*it)->parent()->isHidden()) {
+            list->setCurrentItem(*it);
+            break;
+        }
+    }
+}
+
+void HelpWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit Closed();
+}
