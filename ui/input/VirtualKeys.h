@@ -26,6 +26,7 @@ inline constexpr int Apps = 93; // the Menu key
 inline constexpr int Numpad0 = 96;
 inline constexpr int F1 = 112;
 inline constexpr int F6 = 117;
+inline constexpr int F8 = 119;
 inline constexpr int F10 = 121;
 inline constexpr int OemMinus = 189;
 } // namespace Vk

@@ -3,7 +3,6 @@
 // answers; everything else, the design's handlers among it, is the window's own.
 #pragma once
 
-#include "BitField.h"
 #include "CalcState.h"
 #include "input/VirtualKeys.h"
 #include "window/ViewChoices.h"
@@ -17,10 +16,9 @@
 #include <string>
 
 class Announcer;
-class FieldDrag;
 class QAction;
 class ShapeCell;
-class WordStrip;
+class TapeRoom;
 
 class TfrmMain : public QWidget, public ViewHook, private WindowControls {
     Q_OBJECT
@@ -57,6 +55,10 @@ public:
     void AdaptToWindowSystem(bool placesWindows, bool keepsAbove);
     bool PlacesItself() const { return placesItself_; }
     bool CanStayOnTop() const { return keepsAbove_; }
+
+    // The tape beside the window (tape/TapeRoom.h): its lines and choices, for the
+    // settings and the tape file.
+    TapeRoom& Tape() const { return *tape_; }
 
     // Runs on every close (saving the settings); the window always closes.
     void SetCloseQueryHandler(std::function<void()> handler);
@@ -209,28 +211,12 @@ private:
     void OpenBitNumberingMenu();
     void PopupFromKeyboard(QMenu* menu, const QPoint& at);
 
-    // The reading strip below the window (TfrmMain_Strip.cpp): made when first shown; while
-    // hidden the window is the designed one. Showing it and choosing a field are views;
-    // its entries and field operations change X as any other action, one undo step each.
-    void AddStripMenuItems();
-    void ToggleStrip();
-    void ShowStrip(bool shown);
-    bool IsStripShown() const;
-    void CreateStrip();
-    void EnterStrip(bool atEnd);
-    void EnterStripLine(int line);
-    void LeaveStrip();
-    void RefreshStrip();
-    void ChooseField(BitField field);
-    void MarkField(BitField field);
-    void FloatTyped(const QString& text);
-    void FieldTyped(const QString& text);
-    void FieldValueTyped(const QString& text);
-    void ExtractFieldClick();
-    void DepositFieldClick();
-    void RefuseEntry(const std::string& note);
-    bool RunStripKey(int key, ShiftState shift);
-    void NoteWrapOfOperation();
+    // The additions to the designed window (TfrmMain_Additions.cpp): the inspector below
+    // it and the tape beside it, rooms of their own made hidden; while both are hidden the
+    // window is the designed one. The window's size is the designed one and the room each
+    // addition takes.
+    void InstallAdditions();
+    void FitToAdditions();
 
     // Construction steps and lookups (TfrmMain.cpp)
     void InstallKeyPreview();
@@ -272,9 +258,6 @@ private:
     bool pasteFromSelection_ = false;
     qreal facesRatio_ = 1;            // the device pixel ratio the controls' faces were chosen for
     bool firstPaintPrepared_ = false; // the first paint's faces load once, after the show
-    WordStrip* strip_ = nullptr;
-    FieldDrag* fieldDrag_ = nullptr;
-    QList<QAction*> stripItems_; // "Show Inspector" in each value view's menu
-    BitField field_;
-    unsigned spokenOperations_ = 0; // the operations whose wrap has been said
+    class StripRoom* strip_ = nullptr;
+    TapeRoom* tape_ = nullptr;
 };

@@ -5,7 +5,8 @@
 
 #include "DigitEntry.h"
 #include "input/KeyPreview.h"
-#include "strip/WordStrip.h"
+#include "strip/StripRoom.h"
+#include "tape/TapeRoom.h"
 #include "window/UndoRecorder.h"
 
 #include <QCheckBox>
@@ -326,16 +327,16 @@ void TfrmMain::InstallKeyPreview() {
     handlers.KeyDown = [this](int key, ShiftState shift) { FormKeyDown(key, shift); };
     handlers.KeyPress = [this](unsigned char key) { FormKeyPress(static_cast<char>(key)); };
     handlers.KeyUp = [this](int key, ShiftState shift) { FormKeyUp(key, shift); };
-    // The reading strip's entries and lines take their own keys (strip/WordStrip.h).
+    // The entries and lines of the inspector and the tape take their own keys.
     handlers.TakesOwnKeys = [this](const QWidget* widget) {
-        return strip_ != nullptr && strip_->isAncestorOf(widget);
+        return strip_->TakesOwnKeys(widget) || tape_->TakesOwnKeys(widget);
     };
     new KeyPreview(this, std::move(handlers)); // owned by the window
 }
 
 void TfrmMain::FormKeyDown(int key, ShiftState shift) {
     undoRecorder_->CloseStep(); // every key is an action of its own
-    if (OpenPopupMenuByKey(key, shift) || RunStripKey(key, shift)) {
+    if (OpenPopupMenuByKey(key, shift) || strip_->RunKey(key, shift) || tape_->RunKey(key, shift)) {
         return;
     }
     if (shift.Ctrl) {
