@@ -92,10 +92,10 @@ void TapeRoom::Show(bool shown) {
 
 void TapeRoom::Enter() {
     Show(true);
-    if (view_->currentRow() < 0 && view_->count() > 0) {
+    view_->setFocus(Qt::ShortcutFocusReason);
+    if (view_->count() > 0) {
         view_->setCurrentRow(view_->count() - 1);
     }
-    view_->setFocus(Qt::ShortcutFocusReason);
 }
 
 void TapeRoom::Refresh(bool showing) {

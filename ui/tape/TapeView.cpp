@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -93,8 +94,8 @@ void TapeView::ShowRow(int row, const TapeLine& line) {
 void TapeView::ShowLines(const TapeModel& model, const TapeChanges& changes) {
     const auto& lines = model.Lines();
     const int count = static_cast<int>(lines.size());
-    // The newest line stays in sight unless the user went up the tape.
-    const bool atEnd = currentRow() < 0 || currentRow() == this->count() - 1;
+    // The newest line stays in sight unless the user scrolled up the tape.
+    const bool atEnd = verticalScrollBar()->value() == verticalScrollBar()->maximum();
     for (std::size_t n = 0; n<changes.RemovedAtFront&& this->count()> 0; ++n) {
         delete takeItem(0);
     }
@@ -108,8 +109,12 @@ void TapeView::ShowLines(const TapeModel& model, const TapeChanges& changes) {
         }
         ShowRow(row, lines[static_cast<std::size_t>(row)]);
     }
+    // The current row moves only while the list has the focus: a new line is not said
+    // on its own (the new X is), and a screen reader hears a list's selection.
     if (atEnd && count > 0) {
-        setCurrentRow(count - 1);
+        if (hasFocus()) {
+            setCurrentRow(count - 1);
+        }
         scrollToBottom();
     }
 }

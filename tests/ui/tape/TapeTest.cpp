@@ -70,6 +70,8 @@ private slots:
         QCOMPARE(window_->minimumSize(), QSize(559 + 300, 277));
         QCOMPARE(Tape()->geometry(), QRect(559, 0, 300, 277));
         QCOMPARE(Tape()->accessibleName(), QStringLiteral("Tape"));
+        // Typing stays on X, and nothing in the list is selected for a reader to say.
+        QCOMPARE(Focused(), window_.Control<QLineEdit>(QStringLiteral("edt_null")));
         QAction* item = window_.Control<QMenu>(QStringLiteral("pm_dec"))
                             ->findChild<QAction*>(QStringLiteral("pm_dec_tape"));
         QCOMPARE(item->text(), QStringLiteral("Hide Tape"));
