@@ -1,6 +1,7 @@
 // Time of one full refresh of every view (SetX), with and without the inspector and the
-// tape, and of building the window. With the tape, each refresh is a step of its own: its
-// undo step closes and the tape writes and shows its line, as after a key.
+// tape, and of building the window. In the rows "each step handled" the events are
+// handled after each refresh, as after a key: the undo step closes, the tape writes and
+// shows its line, and the window paints; their difference is what the tape adds.
 // Run headless: QT_QPA_PLATFORM=offscreen ./tarnwick_window_bench
 #include "window/TfrmMain.h"
 
@@ -15,13 +16,17 @@ private slots:
     void refreshEveryView_data() {
         QTest::addColumn<bool>("inspector");
         QTest::addColumn<bool>("tape");
-        QTest::newRow("designed window") << false << false;
-        QTest::newRow("with the inspector") << true << false;
-        QTest::newRow("with the inspector and the tape") << true << true;
+        QTest::addColumn<bool>("handled");
+        QTest::newRow("designed window") << false << false << false;
+        QTest::newRow("with the inspector") << true << false << false;
+        QTest::newRow("with the inspector and the tape") << true << true << false;
+        QTest::newRow("with the inspector, each step handled") << true << false << true;
+        QTest::newRow("with the inspector and the tape, each step handled") << true << true << true;
     }
     void refreshEveryView() {
         QFETCH(bool, inspector);
         QFETCH(bool, tape);
+        QFETCH(bool, handled);
         ResetCalcState();
         TfrmMain window;
         ViewChoices choices = window.Choices();
@@ -36,7 +41,7 @@ private slots:
             // A different value each time, so that every text and cell really changes.
             value = value * 1664525U + 1013904223U;
             SetX(value);
-            if (tape) {
+            if (handled) {
                 QCoreApplication::processEvents();
             }
         }
