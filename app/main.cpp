@@ -10,6 +10,7 @@
 #include "startup/StartUpWarmUp.h"
 #include "startup/TerminalOptions.h"
 #include "startup/WindowIcon.h"
+#include "tape/TapeFile.h"
 #include "window/TfrmMain.h"
 
 #include <QApplication>
@@ -68,10 +69,17 @@ void Run(QApplication& app, StartUpWarmUp& warmUp) {
     window.setWindowIcon(icon);
     SettingsAutosave autosave(window, DefaultSettingsLocation());
     window.SetSettingsPath(autosave.Location().writePath);
-    window.SetCloseQueryHandler([&autosave] { autosave.SaveNow(); });
+    TapeFile tapeFile(window.Tape(), DefaultTapeFilePath(autosave.Location().writePath));
+    window.SetCloseQueryHandler([&autosave, &tapeFile] {
+        autosave.SaveNow();
+        tapeFile.SaveNow();
+    });
     // A logout through the session manager saves at once and never cancels the logout.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &autosave,
-                     [&autosave](QSessionManager&) { autosave.SaveNow(); });
+                     [&autosave, &tapeFile](QSessionManager&) {
+                         autosave.SaveNow();
+                         tapeFile.SaveNow();
+                     });
 
     // From here on a termination request closes the window the normal way (saving the
     // settings); exit() also ends a modal message box that may be open at that moment.
@@ -81,6 +89,7 @@ void Run(QApplication& app, StartUpWarmUp& warmUp) {
     });
 
     LoadSettings(window, autosave.Location());
+    tapeFile.Load(); // the settings say whether the lines are kept
     // Nothing is written until the state differs from the file's: a value from the command
     // line does, and reaches the disk soon; a first start, or a file that lacks keys, waits
     // for a change or the close.

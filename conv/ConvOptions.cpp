@@ -1,6 +1,7 @@
 #include "ConvOptions.h"
 
 #include "AsciiText.h"
+#include "FieldNumbering.h"
 
 #include <algorithm>
 #include <array>

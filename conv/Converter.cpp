@@ -7,6 +7,7 @@
 #include "InputTerminal.h"
 #include "Parsing.h"
 #include "StrictReading.h"
+#include "TextReading.h"
 #include "ValueReport.h"
 
 #include <istream>
@@ -92,6 +93,13 @@ private:
         if (!HasDigitOfBase(reading->Base, input)) {
             streams_.Err << ProgramName << ": \"" << input << "\" has no digit to read as "
                          << ReadingName(*reading) << "; it reads as 0\n";
+        } else if (const TextReading how = ReadTextInBase(reading->Base, input, reading->Signed);
+                   !how.IsClean()) {
+            // What the paste's reading skipped is said, as the window's tape says it.
+            Write();
+            streams_.Out.flush();
+            streams_.Err << ProgramName << ": \"" << QuotedForMessage(input) << "\" "
+                         << ReadingNote(how) << '\n';
         }
         Append(input, reading->Value, ReadingName(*reading));
     }

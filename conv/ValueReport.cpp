@@ -1,6 +1,7 @@
 #include "ValueReport.h"
 
 #include "AsciiText.h"
+#include "FieldNumbering.h"
 #include "Formatting.h"
 #include "JsonText.h"
 

@@ -1,8 +1,10 @@
 #include "CalcState.h"
 
 #include "OperationFlags.h"
+#include "StepRecord.h"
 
 #include <cstdint>
+#include <utility>
 
 CalcStateData CalcState;
 
@@ -67,9 +69,18 @@ OperationFlags NoFlags(Word, Word) {
 }
 
 // The steps every binary operation shares: drop the stack, combine Y with X, publish.
+void RecordOperation(StepOp op, Word y, Word x) {
+    StepRecord record;
+    record.Op = op;
+    record.Y = y;
+    record.X = x;
+    RecordStep(std::move(record));
+}
+
 template <typename Combine, typename Flags = decltype(&NoFlags)>
-void ApplyBinary(Combine combine, Flags flagsOf = &NoFlags) {
+void ApplyBinary(StepOp op, Combine combine, Flags flagsOf = &NoFlags) {
     const Word x = CalcState.X();
+    RecordOperation(op, CalcState.Y(), x);
     const Word y = PopStack();
     PublishResult(combine(y, x), flagsOf(y, x));
     MarkBinaryDone();
@@ -109,9 +120,24 @@ Word ModuloWords(Word y, Word x) {
     return static_cast<Word>(AsSigned(y) % AsSigned(x));
 }
 
-void ApplyUnary(Word newX, const OperationFlags& flags = {}) {
+void ApplyUnary(StepOp op, Word newX, const OperationFlags& flags = {}) {
+    RecordOperation(op, 0, CalcState.X());
     PublishResult(newX, flags);
     MarkUnaryDone();
+}
+
+void RecordField(BitField field) {
+    StepRecord record = LastStep();
+    record.Field = field;
+    RecordStep(std::move(record));
+}
+
+void RecordRegisterOperation(StepOp op, int i) {
+    StepRecord record;
+    record.Op = op;
+    record.Register = i;
+    record.X = RegisterAt(i);
+    RecordStep(std::move(record));
 }
 
 } // namespace
@@ -181,6 +207,7 @@ void MarkStackMoved() {
 }
 
 void ClearAll() {
+    RecordOperation(StepOp::ClearAll, 0, 0);
     CalcState.Reg[RegY] = 0;
     CalcState.Reg[RegZ] = 0;
     CalcState.Reg[RegT] = 0;
@@ -189,6 +216,7 @@ void ClearAll() {
 }
 
 void OpEnter() {
+    RecordOperation(StepOp::Enter, 0, CalcState.X());
     ClearOperationFlags();
     PushStack();
     NotifyStackView();
@@ -197,6 +225,7 @@ void OpEnter() {
 }
 
 void OpRollUp() {
+    RecordOperation(StepOp::RollUp, 0, 0);
     const Word oldT = CalcState.T();
     PushStack();
     SetX(oldT);
@@ -204,6 +233,7 @@ void OpRollUp() {
 }
 
 void OpRollDown() {
+    RecordOperation(StepOp::RollDown, 0, 0);
     const Word oldY = PopStack();
     CalcState.Reg[RegT] = CalcState.X();
     SetX(oldY);
@@ -211,6 +241,7 @@ void OpRollDown() {
 }
 
 void OpSwapXY() {
+    RecordOperation(StepOp::Swap, CalcState.Y(), CalcState.X());
     const Word oldY = CalcState.Y();
     CalcState.Reg[RegY] = CalcState.X();
     SetX(oldY);
@@ -218,21 +249,25 @@ void OpSwapXY() {
 }
 
 void OpClearX() {
+    RecordOperation(StepOp::ClearX, 0, CalcState.X());
     SetX(0);
     MarkStackMoved();
 }
 
 void OpAdd() {
-    ApplyBinary([](Word y, Word x) { return y + x; }, AddFlags);
+    ApplyBinary(
+        StepOp::Add, [](Word y, Word x) { return y + x; }, AddFlags);
 }
 
 void OpSubtract() {
-    ApplyBinary([](Word y, Word x) { return y - x; }, SubtractFlags);
+    ApplyBinary(
+        StepOp::Subtract, [](Word y, Word x) { return y - x; }, SubtractFlags);
 }
 
 void OpMultiply() {
     // Widened so the product of two words never meets int promotion rules.
     ApplyBinary(
+        StepOp::Multiply,
         [](Word y, Word x) { return static_cast<Word>(std::uint64_t{y} * std::uint64_t{x}); },
         MultiplyFlags);
 }
@@ -241,63 +276,70 @@ void OpDivide() {
     if (RefuseZeroDivisor()) {
         return;
     }
-    ApplyBinary(DivideWords, [](Word y, Word x) { return DivideFlags(y, x, CalcState.Signed); });
+    ApplyBinary(StepOp::Divide, DivideWords,
+                [](Word y, Word x) { return DivideFlags(y, x, CalcState.Signed); });
 }
 
 void OpModulo() {
     if (RefuseZeroDivisor()) {
         return;
     }
-    ApplyBinary(ModuloWords);
+    ApplyBinary(StepOp::Modulo, ModuloWords);
 }
 
 void OpAnd() {
-    ApplyBinary([](Word y, Word x) { return y & x; });
+    ApplyBinary(StepOp::And, [](Word y, Word x) { return y & x; });
 }
 
 void OpOr() {
-    ApplyBinary([](Word y, Word x) { return y | x; });
+    ApplyBinary(StepOp::Or, [](Word y, Word x) { return y | x; });
 }
 
 void OpXor() {
-    ApplyBinary([](Word y, Word x) { return y ^ x; });
+    ApplyBinary(StepOp::Xor, [](Word y, Word x) { return y ^ x; });
 }
 
 void OpShiftLeftN() {
-    ApplyBinary([](Word y, Word x) { return y << (x & 0x1Fu); },
-                [](Word y, Word x) { return ShiftLeftFlags(y, x & 0x1Fu); });
+    ApplyBinary(
+        StepOp::ShiftLeftN, [](Word y, Word x) { return y << (x & 0x1Fu); },
+        [](Word y, Word x) { return ShiftLeftFlags(y, x & 0x1Fu); });
 }
 
 void OpShiftRightN() {
-    ApplyBinary([](Word y, Word x) { return ShiftRight(y, x & 0x1Fu); },
-                [](Word y, Word x) { return ShiftRightFlags(y, x & 0x1Fu, CalcState.Signed); });
+    ApplyBinary(
+        StepOp::ShiftRightN, [](Word y, Word x) { return ShiftRight(y, x & 0x1Fu); },
+        [](Word y, Word x) { return ShiftRightFlags(y, x & 0x1Fu, CalcState.Signed); });
 }
 
 void OpNotX() {
-    ApplyUnary(~CalcState.X());
+    ApplyUnary(StepOp::Not, ~CalcState.X());
 }
 
 void OpShiftLeftX() {
-    ApplyUnary(CalcState.X() << 1, ShiftLeftFlags(CalcState.X(), 1));
+    ApplyUnary(StepOp::ShiftLeft, CalcState.X() << 1, ShiftLeftFlags(CalcState.X(), 1));
 }
 
 void OpShiftRightX() {
-    ApplyUnary(ShiftRight(CalcState.X(), 1), ShiftRightFlags(CalcState.X(), 1, CalcState.Signed));
+    ApplyUnary(StepOp::ShiftRight, ShiftRight(CalcState.X(), 1),
+               ShiftRightFlags(CalcState.X(), 1, CalcState.Signed));
 }
 
 void OpChangeSign() {
-    ApplyUnary(0u - CalcState.X(), NegateFlags(CalcState.X()));
+    ApplyUnary(StepOp::ChangeSign, 0u - CalcState.X(), NegateFlags(CalcState.X()));
 }
 
 void OpExtractField(BitField field) {
     if (IsValidField(field)) {
-        ApplyUnary(ExtractField(CalcState.X(), field));
+        ApplyUnary(StepOp::ExtractField, ExtractField(CalcState.X(), field));
+        RecordField(field);
     }
 }
 
 void OpDepositField(BitField field) {
     if (IsValidField(field)) {
-        ApplyBinary([field](Word y, Word x) { return DepositField(y, field, x); });
+        ApplyBinary(StepOp::DepositField,
+                    [field](Word y, Word x) { return DepositField(y, field, x); });
+        RecordField(field);
     }
 }
 
@@ -305,6 +347,7 @@ void OpNotRegister(int i) {
     if (!IsRegisterIndex(i)) {
         return;
     }
+    RecordRegisterOperation(StepOp::NotRegister, i);
     RegisterAt(i) = ~RegisterAt(i);
     ClearOperationFlags();
     NotifyStackView();
@@ -314,6 +357,7 @@ void OpShiftLeftRegister(int i) {
     if (!IsRegisterIndex(i)) {
         return;
     }
+    RecordRegisterOperation(StepOp::ShiftLeftRegister, i);
     RegisterAt(i) <<= 1;
     ClearOperationFlags();
     NotifyStackView();
@@ -323,6 +367,7 @@ void OpShiftRightRegister(int i) {
     if (!IsRegisterIndex(i)) {
         return;
     }
+    RecordRegisterOperation(StepOp::ShiftRightRegister, i);
     RegisterAt(i) = ShiftRight(RegisterAt(i), 1);
     ClearOperationFlags();
     NotifyStackView();

@@ -23,9 +23,9 @@ bool UndoHistory::ExtendsTyping(const StackState& before, StepKind kind) const {
            steps_.back().after == before;
 }
 
-void UndoHistory::Record(const StackState& before, const StackState& after, StepKind kind) {
+Recorded UndoHistory::Record(const StackState& before, const StackState& after, StepKind kind) {
     if (before == after) {
-        return;
+        return Recorded::Nothing;
     }
     if (ExtendsTyping(before, kind)) {
         steps_.back().after = after;
@@ -34,8 +34,9 @@ void UndoHistory::Record(const StackState& before, const StackState& after, Step
             steps_.pop_back();
             --done_;
             typingOpen_ = false;
+            return Recorded::Removed;
         }
-        return;
+        return Recorded::Extended;
     }
     steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
     steps_.push_back({before, after});
@@ -45,6 +46,7 @@ void UndoHistory::Record(const StackState& before, const StackState& after, Step
         --done_;
     }
     typingOpen_ = kind == StepKind::Typing;
+    return Recorded::NewStep;
 }
 
 std::optional<StackState> UndoHistory::Undo() {

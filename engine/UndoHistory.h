@@ -29,6 +29,14 @@ enum class StepKind {
     Action, // anything else: always a step of its own
 };
 
+// What a record did to the history.
+enum class Recorded {
+    Nothing,  // no change, no step
+    NewStep,  // a step of its own (the oldest may have gone, the redoable ones went)
+    Extended, // the number being typed grew or shrank
+    Removed,  // the number typed was deleted again: its step went
+};
+
 class UndoHistory {
 public:
     static constexpr std::size_t DefaultDepth = 10'000;
@@ -38,7 +46,7 @@ public:
     // One user action took the stack from before to after. An action that changed nothing
     // is no step; a new step drops whatever could have been redone; the oldest step goes
     // once the history is full.
-    void Record(const StackState& before, const StackState& after, StepKind kind);
+    Recorded Record(const StackState& before, const StackState& after, StepKind kind);
 
     // The state to restore, or nothing when there is no step to undo or redo.
     std::optional<StackState> Undo();

@@ -1,5 +1,6 @@
 #include "WordReadings.h"
 
+#include "FieldNumbering.h"
 #include "FloatFields.h"
 #include "Formatting.h"
 #include "WordParts.h"

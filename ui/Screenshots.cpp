@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
 #include <QTextStream>
@@ -19,12 +21,17 @@
 namespace {
 
 bool Render(const QDir& folder, const QString& fileName,
-            const std::function<void(TfrmMain&)>& prepare) {
+            const std::function<void(TfrmMain&)>& prepare,
+            const std::function<void(TfrmMain&)>& act = {}) {
     ResetCalcState();
     TfrmMain window;
     prepare(window);
     window.show();
     QApplication::processEvents();
+    if (act) {
+        act(window);
+        QApplication::processEvents();
+    }
     const QString path = folder.filePath(fileName);
     const bool saved = window.grab().save(path);
     QTextStream(stdout) << (saved ? "wrote " : "could not write ") << path << '\n';
@@ -67,6 +74,22 @@ QPalette DarkPalette() {
     }
     palette.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
     return palette;
+}
+
+// Keys as a user types them, through the window's own key handling; each one is handled
+// (and its undo step closed) before the next.
+void Type(TfrmMain& window, const QString& keys, Qt::KeyboardModifiers modifiers = {}) {
+    auto* input = window.findChild<QLineEdit*>(QStringLiteral("edt_null"));
+    for (const QChar c : keys) {
+        const bool enter = c == QLatin1Char('\r');
+        const int key = enter ? Qt::Key_Return : c.toUpper().unicode();
+        const QString text = modifiers == Qt::NoModifier ? QString(c) : QString();
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(input, &press);
+        QApplication::sendEvent(input, &release);
+        QApplication::processEvents();
+    }
 }
 
 } // namespace
@@ -137,5 +160,21 @@ int main(int argc, char* argv[]) {
          ok;
     QApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
     ok = RenderHelp(folder, name("tarnwick-help")) && ok;
+    ok = Render(
+             folder, name("tarnwick-tape"),
+             [](TfrmMain& window) {
+                 ViewChoices choices = window.Choices();
+                 choices.tape = true;
+                 choices.keyboardBase = BaseHex;
+                 window.ApplyChoices(choices);
+             },
+             [](TfrmMain& window) {
+                 Type(window, QStringLiteral("2A\r7*7FFFFFFF\r1+"));
+                 Type(window, QStringLiteral("z"), Qt::ControlModifier);
+                 QGuiApplication::clipboard()->setText(QStringLiteral("0x1Fzz"));
+                 Type(window, QStringLiteral("v"), Qt::ControlModifier);
+                 Type(window, QStringLiteral("~"));
+             }) &&
+         ok;
     return ok ? 0 : 1;
 }

@@ -1,27 +1,10 @@
 #include "settings/IniFile.h"
 
-#include "settings/DurableReplace.h"
-#include "settings/StaleSaveFiles.h"
+#include "settings/AtomicSave.h"
 #include "settings/ini/IniValues.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-namespace {
-
-bool FileHolds(const QString& path, const std::string& text) {
-    QFile file(path);
-    if (file.size() != static_cast<qint64>(text.size()) || !file.open(QIODevice::ReadOnly)) {
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    return file.error() == QFileDevice::NoError &&
-           std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())) == text;
-}
-
-} // namespace
 
 IniFile::IniFile(const QString& path) : readPath_(path) {
     QFile file(path);
@@ -71,27 +54,5 @@ bool IniFile::Commit(const QString& path) const {
     if (readFailed_ && QFileInfo(path) == QFileInfo(readPath_)) {
         return false;
     }
-    RemoveStaleSaveFiles(path);
-    const std::string text = document_.Serialise();
-    if (FileHolds(path, text)) {
-        return true;
-    }
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        return false;
-    }
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    const auto size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        return false;
-    }
-    MakeReplacementDurable(path);
-    return true;
+    return SaveTextAtomically(path, document_.Serialise());
 }

@@ -73,6 +73,8 @@ ViewChoices ReadChoices(const IniFile& ini) {
     choices.hexStack = ini.ReadBool(K::StackSection, K::HexView, false);
     choices.readingStrip = ReadStripShown(ini);
     choices.field = ReadField(ini);
+    choices.tape = ini.ReadBool(K::WindowSection, K::Tape, false);
+    choices.keepTape = ini.ReadBool(K::WindowSection, K::TapeKept, true);
     return choices;
 }
 
@@ -137,6 +139,8 @@ void WriteSettings(const TfrmMain& window, IniFile& ini) {
     ini.WriteBool(K::WindowSection, K::Inspector, choices.readingStrip);
     ini.WriteInteger(K::WindowSection, K::FieldHigh, choices.field.High);
     ini.WriteInteger(K::WindowSection, K::FieldLow, choices.field.Low);
+    ini.WriteBool(K::WindowSection, K::Tape, choices.tape);
+    ini.WriteBool(K::WindowSection, K::TapeKept, choices.keepTape);
 
     ini.WriteBool(K::StackSection, K::HexView, choices.hexStack);
     ini.WriteString(K::StackSection, K::RegisterT, FormatIniRegister(CalcState.T()));

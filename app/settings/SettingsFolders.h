@@ -13,6 +13,10 @@ bool FileWritable(const QString& path);
 // The per-user folder for a copy that cannot keep its file beside itself.
 QString UserSettingsFolder();
 
+// The per-user folder for what such a copy keeps of its runs (the tape): the XDG state
+// folder on Unix ($XDG_STATE_HOME, ~/.local/state), the settings folder on Windows.
+QString UserStateFolder();
+
 // A folder that belongs to an installation rather than a portable copy.
 struct InstallationFacts {
     bool installedPrefixBin = false; // PREFIX/bin with a PREFIX/share beside it

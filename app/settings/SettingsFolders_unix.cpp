@@ -2,6 +2,7 @@
 // follows the XDG base directories, and an installed copy lives in PREFIX/bin.
 #include "settings/SettingsFolders.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -18,6 +19,15 @@ bool FileWritable(const QString& path) {
 QString UserSettingsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/Tarnwick");
+}
+
+QString UserStateFolder() {
+    // Qt 6.4 knows no state location: the XDG rule, a relative path counting as unset.
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base)) {
+        base = QDir::homePath() + QStringLiteral("/.local/state");
+    }
+    return base + QStringLiteral("/Tarnwick");
 }
 
 InstallationFacts InstallationFactsOf(const QString& executableDir) {

@@ -34,6 +34,10 @@ QString UserSettingsFolder() {
 }
 
 // No prefix layout and no package manager's tree: only writability decides.
+QString UserStateFolder() {
+    return UserSettingsFolder();
+}
+
 InstallationFacts InstallationFactsOf(const QString&) {
     return {};
 }

@@ -1,6 +1,9 @@
 #include "startup/CommandLine.h"
 
 #include "CommandLineValue.h"
+#include "StrictReading.h"
+#include "TextReading.h"
+#include "tape/TapeRoom.h"
 #include "window/TfrmMain.h"
 
 void ApplyCommandLine(TfrmMain& window, std::string_view valueText, std::string_view switchText) {
@@ -32,6 +35,10 @@ void ApplyCommandLine(TfrmMain& window, std::string_view valueText, std::string_
 
     BeginEntry();
     SetX(reading->Value);
+    // The tape's first line of the run says how the value was read.
+    const TextReading how = ReadTextInBase(reading->Base, valueText, reading->Signed);
+    window.Tape().AddStartLine(
+        "start value \"" + QuotedForMessage(valueText) + "\" " + ReadingNote(how), reading->Value);
 }
 
 std::vector<std::string> CommandLineParameters(const QStringList& arguments) {

@@ -272,8 +272,11 @@ TEST_F(ConverterTest, LenientStandardInputSkipsBlankLinesAndReadsJunkAsZero) {
                                    "42\n\n \t\nxyz\r\n0x10\r\n\r\n12 apples\n-1");
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, "42\n0\n16\n12\n1\n");
+    // What the reading skipped is said on standard error, in the tape's words.
     EXPECT_EQ(run.Err, "tarnwick-conv: \"xyz\" has no digit to read as unsigned decimal; it "
-                       "reads as 0\n");
+                       "reads as 0\n"
+                       "tarnwick-conv: \"12 apples\" read as decimal 12; \" apples\" ignored\n"
+                       "tarnwick-conv: \"-1\" read as decimal 1; \"-\" ignored\n");
 }
 
 TEST_F(ConverterTest, ValuesOnTheCommandLineLeaveStandardInputUnread) {

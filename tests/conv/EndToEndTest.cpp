@@ -116,8 +116,17 @@ TEST_F(ConvEndToEndTest, LenientGivesThePasteReading) {
                                "4294967296\n0x123456789\n0b101\n10.1\n2*3\n42 43\n-1\njunk\n");
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, "429496729\n305419896\n65\n101\n23\n4243\n1\n0\n");
-    EXPECT_EQ(run.Err, "tarnwick-conv: \"junk\" has no digit to read as unsigned decimal; it "
-                       "reads as 0\n");
+    EXPECT_EQ(run.Err,
+              "tarnwick-conv: \"4294967296\" read as decimal 429496729; \"6\" not read: the word "
+              "was full\n"
+              "tarnwick-conv: \"0x123456789\" read as hexadecimal 12345678; \"9\" not read: "
+              "the word was full\n"
+              "tarnwick-conv: \"0b101\" read as octal 101; \"b\" ignored\n"
+              "tarnwick-conv: \"10.1\" read as decimal 101; \".\" ignored\n"
+              "tarnwick-conv: \"2*3\" read as decimal 23; \"*\" ignored\n"
+              "tarnwick-conv: \"42 43\" read as decimal 4243; \" \" ignored\n"
+              "tarnwick-conv: \"-1\" read as decimal 1; \"-\" ignored\n"
+              "tarnwick-conv: \"junk\" has no digit to read as unsigned decimal; it reads as 0\n");
     EXPECT_EQ(Run("--lenient -h --to c 1FFFFFFFF").Out, "0x1FFFFFFF\n");
 }
 

@@ -1,6 +1,7 @@
 // Bit fields: extract and deposit at every width and place, and their labels and typed
 // bounds in each of the eight bit numberings.
 #include "BitField.h"
+#include "FieldNumbering.h"
 
 #include <gtest/gtest.h>
 

@@ -230,6 +230,18 @@ TEST(UndoHistoryTest, TypingJoinsOnlyAnUnbrokenRunOfTyping) {
     EXPECT_EQ(history.Undo(), Numbered(131));
 }
 
+// The tape follows the history by what each record did to it.
+TEST(UndoHistoryTest, EachRecordSaysWhatItDidToTheHistory) {
+    UndoHistory history;
+    EXPECT_EQ(history.Record(Numbered(0), Numbered(0), StepKind::Action), Recorded::Nothing);
+    EXPECT_EQ(history.Record(Numbered(0), Numbered(1), StepKind::Typing), Recorded::NewStep);
+    EXPECT_EQ(history.Record(Numbered(1), Numbered(12), StepKind::Typing), Recorded::Extended);
+    EXPECT_EQ(history.Record(Numbered(12), Numbered(0), StepKind::Typing), Recorded::Removed);
+    EXPECT_EQ(history.UndoCount(), 0u);
+    EXPECT_EQ(history.Record(Numbered(0), Numbered(5), StepKind::Action), Recorded::NewStep);
+    EXPECT_EQ(history.Record(Numbered(5), Numbered(6), StepKind::Action), Recorded::NewStep);
+}
+
 TEST(UndoHistoryTest, RestoreIsPublishedLikeAnyChangeOfTheRegisters) {
     ResetCalcState();
     CalcState.KeyboardBase = BaseHex;

@@ -30,6 +30,7 @@ inline constexpr int Numpad0 = 96;
 inline constexpr int F1 = 112;
 inline constexpr int F6 = 117;
 inline constexpr int F7 = 118;
+inline constexpr int F8 = 119;
 inline constexpr int F10 = 121;
 inline constexpr int OemMinus = 189;
 } // namespace Vk

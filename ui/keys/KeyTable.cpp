@@ -176,6 +176,16 @@ std::vector<KeyRow> MakeTable() {
          "Ctrl+G; Ctrl+P",
          "extract the field into X; deposit X into the field of Y",
          {CtrlLetter('G', C::ExtractField), CtrlLetter('P', C::DepositField)}},
+        {KeyGroup::Tape,
+         W,
+         "Ctrl+K",
+         "show or hide the tape, the record of every step",
+         {CtrlLetter('K', C::ToggleTape)}},
+        {KeyGroup::Tape,
+         W,
+         "F8",
+         "into the tape (Enter picks a line up into X, Escape or F8 back to X)",
+         {Plain(Vk::F8, C::EnterTape)}},
         {KeyGroup::BitCells,
          W,
          "F7",
@@ -207,6 +217,33 @@ std::vector<KeyRow> MakeTable() {
          KeyPlace::Inspector,
          "Enter; Escape",
          "in the inspector: enter what was typed; drop it (both back to X)",
+         {}},
+
+        // Inside the tape: its list takes these keys itself (tape/TapeView).
+        {KeyGroup::Tape,
+         KeyPlace::Tape,
+         "Up / Down",
+         "in the tape: previous / next line",
+         {}},
+        {KeyGroup::Tape,
+         KeyPlace::Tape,
+         "Enter or double click",
+         "in the tape: pick the line's result up into X",
+         {}},
+        {KeyGroup::Tape,
+         KeyPlace::Tape,
+         "Ctrl+C; Ctrl+Shift+C",
+         "in the tape: copy the line; the whole tape",
+         {}},
+        {KeyGroup::Tape,
+         KeyPlace::Tape,
+         "Menu or Shift+F10",
+         "in the tape: its menu (copy the result, clear, keep between runs)",
+         {}},
+        {KeyGroup::Tape,
+         KeyPlace::Tape,
+         "Escape or F8; Ctrl+K",
+         "in the tape: back to X; hide the tape",
          {}},
 
         // On the bit cells, while the keyboard cursor shows.
@@ -335,6 +372,8 @@ QString KeyGroupTitle(KeyGroup group) {
         return QStringLiteral("Undo");
     case KeyGroup::Inspector:
         return QStringLiteral("Inspector");
+    case KeyGroup::Tape:
+        return QStringLiteral("Tape");
     case KeyGroup::BitCells:
         return QStringLiteral("Bit cells");
     case KeyGroup::Help:

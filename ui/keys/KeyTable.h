@@ -11,12 +11,23 @@
 #include <vector>
 
 // The headings of the list, in the order it shows them.
-enum class KeyGroup { Entry, Operations, Stack, Bases, Clipboard, Undo, Inspector, BitCells, Help };
+enum class KeyGroup {
+    Entry,
+    Operations,
+    Stack,
+    Bases,
+    Clipboard,
+    Undo,
+    Inspector,
+    Tape,
+    BitCells,
+    Help
+};
 
 // Where a key acts: on X in the main window, on the bit cells' keyboard cursor, in the
-// inspector's lines (which take their own keys and are only described here), or in the
-// help window.
-enum class KeyPlace { Window, BitCursor, Inspector, Help };
+// inspector's lines or the tape's list (which take their own keys and are only described
+// here), or in the help window.
+enum class KeyPlace { Window, BitCursor, Inspector, Tape, Help };
 
 enum class KeyCommand {
     None,
@@ -65,6 +76,8 @@ enum class KeyCommand {
     InspectorField,
     ExtractField,
     DepositField,
+    ToggleTape,
+    EnterTape,
     ToggleHelp,
     ToggleBitCursor,
     CursorLeft,

@@ -10,7 +10,8 @@
 #include "look/Palette.h"
 #include "look/WindowFonts.h"
 #include "look/WindowStyle.h"
-#include "strip/WordStrip.h"
+#include "strip/StripRoom.h"
+#include "tape/TapeRoom.h"
 #include "widgets/ShapeCell.h"
 #include "window/UndoRecorder.h"
 #include "window/WindowBuilder.h"
@@ -70,7 +71,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     AttachPopupMenus();
     KeepFocusOnNullEdit();
     ConnectClipboardMenus();
-    AddStripMenuItems();
+    InstallAdditions();
     InstallKeyPreview();
     InstallDesktopHabits();
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
@@ -324,7 +325,6 @@ void TfrmMain::FollowScreenRatio() {
     }
     facesRatio_ = ratio;
     ApplyWindowFonts(this, ratio);
-    if (strip_ != nullptr) {
-        strip_->ApplyFonts(ratio);
-    }
+    strip_->ApplyFonts(ratio);
+    tape_->ApplyFonts(ratio);
 }

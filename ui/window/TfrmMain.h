@@ -3,7 +3,6 @@
 // answers; everything else, the design's handlers among it, is the window's own.
 #pragma once
 
-#include "BitField.h"
 #include "CalcState.h"
 #include "input/VirtualKeys.h"
 #include "keys/KeyTable.h"
@@ -18,10 +17,9 @@
 #include <string>
 
 class Announcer;
-class FieldDrag;
 class QAction;
 class ShapeCell;
-class WordStrip;
+class TapeRoom;
 
 class TfrmMain : public QWidget, public ViewHook, private WindowControls {
     Q_OBJECT
@@ -61,6 +59,10 @@ public:
 
     // The settings file the program writes, named in the help window's About part.
     void SetSettingsPath(const QString& path) { settingsPath_ = path; }
+
+    // The tape beside the window (tape/TapeRoom.h): its lines and choices, for the
+    // settings and the tape file.
+    TapeRoom& Tape() const { return *tape_; }
 
     // Runs on every close (saving the settings); the window always closes.
     void SetCloseQueryHandler(std::function<void()> handler);
@@ -212,27 +214,12 @@ private:
     void OpenBitNumberingMenu();
     void PopupFromKeyboard(QMenu* menu, const QPoint& at);
 
-    // The reading strip below the window (TfrmMain_Strip.cpp): made when first shown; while
-    // hidden the window is the designed one. Showing it and choosing a field are views;
-    // its entries and field operations change X as any other action, one undo step each.
-    void AddStripMenuItems();
-    void ToggleStrip();
-    void ShowStrip(bool shown);
-    bool IsStripShown() const;
-    void CreateStrip();
-    void EnterStrip(bool atEnd);
-    void EnterStripLine(int line);
-    void LeaveStrip();
-    void RefreshStrip();
-    void ChooseField(BitField field);
-    void MarkField(BitField field);
-    void FloatTyped(const QString& text);
-    void FieldTyped(const QString& text);
-    void FieldValueTyped(const QString& text);
-    void ExtractFieldClick();
-    void DepositFieldClick();
-    void RefuseEntry(const std::string& note);
-    void NoteWrapOfOperation();
+    // The additions to the designed window (TfrmMain_Additions.cpp): the inspector below
+    // it and the tape beside it, rooms of their own made hidden; while both are hidden the
+    // window is the designed one. The window's size is the designed one and the room each
+    // addition takes.
+    void InstallAdditions();
+    void FitToAdditions();
 
     // The help window (TfrmMain_Help.cpp), made on the first F1.
     void ToggleHelp();
@@ -286,11 +273,8 @@ private:
     bool pasteFromSelection_ = false;
     qreal facesRatio_ = 1;            // the device pixel ratio the controls' faces were chosen for
     bool firstPaintPrepared_ = false; // the first paint's faces load once, after the show
-    WordStrip* strip_ = nullptr;
-    FieldDrag* fieldDrag_ = nullptr;
-    QList<QAction*> stripItems_; // "Show Inspector" in each value view's menu
-    BitField field_;
-    unsigned spokenOperations_ = 0; // the operations whose wrap has been said
+    class StripRoom* strip_ = nullptr;
+    TapeRoom* tape_ = nullptr;
     class HelpWindow* help_ = nullptr;
     class BitCursor* bitCursor_ = nullptr;
     QString settingsPath_;

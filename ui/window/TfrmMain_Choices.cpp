@@ -1,6 +1,9 @@
 // The view choices and the registers as the settings and the command line hand them over.
 #include "window/TfrmMain.h"
 
+#include "strip/StripRoom.h"
+#include "tape/TapeRoom.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QSignalBlocker>
@@ -25,8 +28,10 @@ ViewChoices TfrmMain::Choices() const {
     choices.ipAddress = !IsBinaryView();
     choices.keyboardBase = CalcState.KeyboardBase;
     choices.bitNumbering = CalcState.BitNumScheme;
-    choices.readingStrip = IsStripShown();
-    choices.field = field_;
+    choices.readingStrip = strip_->IsShown();
+    choices.field = strip_->Field();
+    choices.tape = tape_->IsShown();
+    choices.keepTape = tape_->KeepsBetweenRuns();
     return choices;
 }
 
@@ -60,10 +65,14 @@ void TfrmMain::ApplyChoices(const ViewChoices& choices) {
         chk_hexClick();
     }
     if (choices.field != present.field && IsValidField(choices.field)) {
-        ChooseField(choices.field);
+        strip_->ChooseField(choices.field);
     }
     if (choices.readingStrip != present.readingStrip) {
-        ShowStrip(choices.readingStrip);
+        strip_->Show(choices.readingStrip);
+    }
+    tape_->SetKeepBetweenRuns(choices.keepTape);
+    if (choices.tape != present.tape) {
+        tape_->Show(choices.tape);
     }
 }
 

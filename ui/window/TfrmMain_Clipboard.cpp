@@ -5,6 +5,9 @@
 
 #include "CopyNotations.h"
 #include "Parsing.h"
+#include "StepRecord.h"
+#include "StrictReading.h"
+#include "TextReading.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -14,6 +17,7 @@
 
 #include <span>
 #include <string_view>
+#include <utility>
 
 // The clipboard menus' items run the design's handlers, which are the window's own.
 struct ClipboardMenus {
@@ -137,10 +141,21 @@ void TfrmMain::PasteAs(int base) {
     const QMimeData* content = QGuiApplication::clipboard()->mimeData(
         pasteFromSelection_ ? QClipboard::Selection : QClipboard::Clipboard);
     const QByteArray text = content != nullptr ? content->text().toUtf8() : QByteArray();
-    const Word value = ParseInBase(
-        base, std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    const std::string_view pasted(text.constData(), static_cast<std::size_t>(text.size()));
+    const TextReading reading = ReadTextInBase(base, pasted, CalcState.Signed);
     BeginEntry();
-    SetX(value);
+    // The tape says how the text was read, and so does the screen reader after the value
+    // when anything was skipped.
+    StepRecord record;
+    record.Op = StepOp::Outside;
+    record.Source = "paste";
+    record.Text = QuotedForMessage(pasted);
+    record.Note = ReadingNote(reading);
+    RecordStep(std::move(record));
+    SetX(reading.Value);
+    if (!reading.IsClean()) {
+        announcer_->AnnounceAfterXLater(QString::fromStdString(SpokenReadingNote(reading)));
+    }
 }
 
 void TfrmMain::pm_hexPopup() {

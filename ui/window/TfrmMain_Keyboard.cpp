@@ -6,7 +6,8 @@
 #include "DigitEntry.h"
 #include "input/KeyPreview.h"
 #include "keys/KeyTable.h"
-#include "strip/WordStrip.h"
+#include "strip/StripRoom.h"
+#include "tape/TapeRoom.h"
 #include "window/UndoRecorder.h"
 
 #include <QCheckBox>
@@ -297,25 +298,6 @@ struct KeyboardCommands {
         case KeyCommand::BitNumberingMenu:
             w.OpenBitNumberingMenu();
             break;
-        case KeyCommand::ToggleInspector:
-            w.ToggleStrip();
-            break;
-        case KeyCommand::InspectorFirst:
-        case KeyCommand::InspectorLast:
-            w.EnterStrip(command == KeyCommand::InspectorLast);
-            break;
-        case KeyCommand::InspectorFloat:
-            w.EnterStripLine(static_cast<int>(WordStrip::Line::Float));
-            break;
-        case KeyCommand::InspectorField:
-            w.EnterStripLine(static_cast<int>(WordStrip::Line::Field));
-            break;
-        case KeyCommand::ExtractField:
-            w.ExtractFieldClick();
-            break;
-        case KeyCommand::DepositField:
-            w.DepositFieldClick();
-            break;
         case KeyCommand::ToggleHelp:
             w.ToggleHelp();
             break;
@@ -364,9 +346,9 @@ void TfrmMain::InstallKeyPreview() {
     handlers.KeyDown = [this](int key, ShiftState shift) { FormKeyDown(key, shift); };
     handlers.KeyPress = [this](unsigned char key) { FormKeyPress(static_cast<char>(key)); };
     handlers.KeyUp = [this](int key, ShiftState shift) { FormKeyUp(key, shift); };
-    // The reading strip's entries and lines take their own keys (strip/WordStrip.h).
+    // The entries and lines of the inspector and the tape take their own keys.
     handlers.TakesOwnKeys = [this](const QWidget* widget) {
-        return strip_ != nullptr && strip_->isAncestorOf(widget);
+        return strip_->TakesOwnKeys(widget) || tape_->TakesOwnKeys(widget);
     };
     new KeyPreview(this, std::move(handlers)); // owned by the window
 }
@@ -376,7 +358,11 @@ void TfrmMain::FormKeyDown(int key, ShiftState shift) {
     if (RunBitCursorKey(key, shift)) {
         return;
     }
-    KeyboardCommands::Run(*this, CommandOfKeyDown(KeyPlace::Window, key, shift));
+    const KeyCommand command = CommandOfKeyDown(KeyPlace::Window, key, shift);
+    if (strip_->RunCommand(command) || tape_->RunCommand(command)) {
+        return;
+    }
+    KeyboardCommands::Run(*this, command);
 }
 
 void TfrmMain::FormKeyPress(char key) {

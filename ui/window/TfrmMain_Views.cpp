@@ -7,6 +7,7 @@
 #include "Formatting.h"
 #include "input/ControlEvents.h"
 #include "look/Palette.h"
+#include "strip/StripRoom.h"
 #include "widgets/ShapeCell.h"
 #include "window/UndoRecorder.h"
 
@@ -111,7 +112,7 @@ void TfrmMain::RefreshStackView() {
         const Word value = CalcState.Reg[n];
         Show(edits[n], CalcState.HexView ? FormatHexGrouped(value) : FormatDecGrouped(value));
     }
-    RefreshStrip(); // the register operations clear the flags of the last operation
+    strip_->Refresh(); // the register operations clear the flags of the last operation
 }
 
 void TfrmMain::RefreshValueViews(Word x) {
@@ -122,8 +123,8 @@ void TfrmMain::RefreshValueViews(Word x) {
     Show(edt_hex, FormatHexGrouped(x));
     Show(edt_dec, FormatDecGrouped(x));
     RefreshAccessibleTexts();
-    NoteWrapOfOperation();
-    RefreshStrip();
+    strip_->NoteWrapOfOperation();
+    strip_->Refresh();
 }
 
 void TfrmMain::ShowBitsAndChars(Word v) {
@@ -235,7 +236,7 @@ void TfrmMain::SetBitNumScheme(int scheme) {
         bitCells_[static_cast<std::size_t>(k - 1)]->setToolTip(Text(BitCellHint(scheme, k)));
     }
     NameBitCells(scheme);
-    RefreshStrip();
+    strip_->Refresh();
 }
 
 QAction* TfrmMain::BitNumberingItem(int scheme) const {

@@ -37,7 +37,11 @@ void UndoRecorder::CloseStepLater() {
 void UndoRecorder::CloseStep() {
     closePending_ = false;
     const StackState now = CurrentStack();
-    history_.Record(settled_, now, typing_ ? StepKind::Typing : StepKind::Action);
+    const StepKind kind = typing_ ? StepKind::Typing : StepKind::Action;
+    const Recorded what = history_.Record(settled_, now, kind);
+    if (listener_ != nullptr) {
+        listener_->StepRecorded(what, settled_, now, kind);
+    }
     settled_ = now;
     typing_ = false;
 }
@@ -45,12 +49,18 @@ void UndoRecorder::CloseStep() {
 void UndoRecorder::StartHere() {
     settled_ = CurrentStack();
     typing_ = false;
+    if (listener_ != nullptr) {
+        listener_->HistoryStarted();
+    }
 }
 
 void UndoRecorder::Undo() {
     CloseStep();
     if (const auto state = history_.Undo()) {
         Restore(*state);
+        if (listener_ != nullptr) {
+            listener_->StepUndone();
+        }
     }
 }
 
@@ -58,6 +68,9 @@ void UndoRecorder::Redo() {
     CloseStep();
     if (const auto state = history_.Redo()) {
         Restore(*state);
+        if (listener_ != nullptr) {
+            listener_->StepRedone();
+        }
     }
 }
 

@@ -14,6 +14,8 @@ struct ViewChoices {
     int bitNumbering = 0;      // 0 to 7, in the order of SetBitNumScheme
     bool readingStrip = false; // the strip of float, bytes, field and flags below
     BitField field;            // the strip's field, positions from the least significant bit
+    bool tape = false;         // the tape beside the window
+    bool keepTape = true;      // the tape's lines kept between runs
 
     bool operator==(const ViewChoices&) const = default;
 };

@@ -18,6 +18,8 @@ inline constexpr const char* IPAddress = "IPAddress";
 inline constexpr const char* Inspector = "Inspector";
 inline constexpr const char* FieldHigh = "FieldHigh";
 inline constexpr const char* FieldLow = "FieldLow";
+inline constexpr const char* Tape = "Tape";
+inline constexpr const char* TapeKept = "TapeKept";
 
 inline constexpr const char* HexView = "HexView";
 inline constexpr const char* RegisterT = "RegisterT";
@@ -33,11 +35,13 @@ inline constexpr const char* AllKeys[][2] = {
     {WindowSection, OffsetY},   {WindowSection, KeyboardBase}, {WindowSection, BitNumScheme},
     {WindowSection, Signed},    {WindowSection, OctPanel},     {WindowSection, IPAddress},
     {WindowSection, Inspector}, {WindowSection, FieldHigh},    {WindowSection, FieldLow},
-    {StackSection, HexView},    {StackSection, RegisterT},     {StackSection, RegisterZ},
-    {StackSection, RegisterY},  {StackSection, RegisterX},     {StackSection, NeedPush},
-    {StackSection, NeedClear},
+    {WindowSection, Tape},      {WindowSection, TapeKept},     {StackSection, HexView},
+    {StackSection, RegisterT},  {StackSection, RegisterZ},     {StackSection, RegisterY},
+    {StackSection, RegisterX},  {StackSection, NeedPush},      {StackSection, NeedClear},
 };
 
 inline constexpr const char* FileName = "Tarnwick.ini";
+// The tape's lines, beside the settings file or in the user's state folder.
+inline constexpr const char* TapeFileName = "Tarnwick.tape";
 
 } // namespace SettingsKeys

@@ -146,6 +146,8 @@ TEST_F(SettingsWindowTest, SavedFileHasEveryKeyInItsSectionAndOrder) {
                               "Inspector=0\n"
                               "FieldHigh=7\n"
                               "FieldLow=0\n"
+                              "Tape=0\n"
+                              "TapeKept=1\n"
                               "[RPN Calc]\n"
                               "HexView=0\n"
                               "RegisterT=0xFFFFFFFF\n"

@@ -350,8 +350,12 @@ TEST_F(EndToEndTest, AChangeIsSavedWithoutACloseAndSurvivesAKill) {
     EXPECT_TRUE(text.startsWith("; kept\n")) << text.constData();
     EXPECT_TRUE(HasAllKeys(ParseFile(copy.BesideIni()))) << text.constData();
     EXPECT_TRUE(saved());
-    EXPECT_EQ(QDir(copy.BinDir()).entryList(QDir::Files | QDir::Hidden).size(), 2)
-        << "the program and its settings file, no temporary file";
+    // The value from the command line is the tape's first line: its file sits beside the
+    // settings file of this portable copy, saved as atomically.
+    EXPECT_EQ(QDir(copy.BinDir()).entryList(QDir::Files | QDir::Hidden).size(), 3)
+        << "the program, its settings file and its tape file, no temporary file";
+    EXPECT_TRUE(ReadBytes(QDir(copy.BinDir()).filePath(QStringLiteral("Tarnwick.tape")))
+                    .contains("start value \"4242\" read as decimal 4242"));
 }
 
 TEST_F(EndToEndTest, AnIdleWindowNeverTouchesItsFile) {

@@ -94,9 +94,9 @@ private slots:
         for (const char* menuName : {"pm_hex", "pm_dec", "pm_bin", "pm_oct", "pm_ascii"}) {
             const QList<QAction*> items =
                 window_.Control<QMenu>(QString::fromLatin1(menuName))->actions();
-            QVERIFY2(items.size() >= 2, menuName);
-            QVERIFY(items.at(items.size() - 2)->isSeparator());
-            QCOMPARE(items.constLast()->text(), QStringLiteral("Show Inspector"));
+            QVERIFY2(items.size() >= 3, menuName);
+            QVERIFY(items.at(items.size() - 3)->isSeparator());
+            QCOMPARE(items.at(items.size() - 2)->text(), QStringLiteral("Show Inspector"));
         }
     }
 
@@ -109,7 +109,8 @@ private slots:
         QCOMPARE(window_->size(), QSize(559, 277 + 160));
         QVERIFY(Strip()->isVisible());
         QCOMPARE(window_->pos(), place);
-        QAction* item = window_.Control<QMenu>(QStringLiteral("pm_hex"))->actions().constLast();
+        QAction* item = window_.Control<QMenu>(QStringLiteral("pm_hex"))
+                            ->findChild<QAction*>(QStringLiteral("pm_hex_strip"));
         QCOMPARE(item->text(), QStringLiteral("Hide Inspector"));
         QCOMPARE(Marked(), Positions(7, 0));
 

@@ -320,14 +320,15 @@ private slots:
                 item = item.section(QLatin1Char('='), 0, 0);
             }
         }
-        // The value views' menus end in the inspector's item, after a separator; the
-        // design's items come first, as designed.
+        // The value views' menus end in the inspector's and the tape's items, after a
+        // separator; the design's items come first, as designed.
         QList<QAction*> designed = popup->actions();
         if (menu != QLatin1String("pm_null")) {
-            QVERIFY(designed.size() >= 2);
-            QVERIFY(designed.at(designed.size() - 2)->isSeparator());
-            QCOMPARE(designed.constLast()->text(), QStringLiteral("Show Inspector"));
-            designed.resize(designed.size() - 2);
+            QVERIFY(designed.size() >= 3);
+            QVERIFY(designed.at(designed.size() - 3)->isSeparator());
+            QCOMPARE(designed.at(designed.size() - 2)->text(), QStringLiteral("Show Inspector"));
+            QCOMPARE(designed.constLast()->text(), QStringLiteral("Show Tape"));
+            designed.resize(designed.size() - 3);
         }
         QStringList actual;
         for (const QAction* action : designed) {

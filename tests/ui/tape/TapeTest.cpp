@@ -1,0 +1,174 @@
+// The tape beside the window, driven by keys and the menus as a user would.
+#include "WindowUnderTest.h"
+
+#include "accessibility/SpokenLine.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QtTest>
+
+class TapeTest : public QObject {
+    Q_OBJECT
+
+private:
+    WindowUnderTest window_;
+    QStringList said_;
+
+    QWindow* Native() const { return window_->windowHandle(); }
+    QListWidget* Tape() const {
+        return window_->findChild<QListWidget*>(QStringLiteral("lst_tape"));
+    }
+    QWidget* Focused() const { return QApplication::focusWidget(); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Native(), key, modifiers);
+        QCoreApplication::processEvents(); // the step closes once the key is handled
+    }
+    void TypeText(const QString& text) {
+        for (const QChar c : text) {
+            QTest::keyClick(Native(), c.toLatin1());
+        }
+        QCoreApplication::processEvents();
+    }
+    QStringList Lines() const {
+        QStringList lines;
+        for (int row = 0; row < Tape()->count(); ++row) {
+            const QListWidgetItem* item = Tape()->item(row);
+            lines << (item->font().strikeOut() ? QStringLiteral("(%1)").arg(item->text())
+                                               : item->text());
+        }
+        return lines;
+    }
+    void OpenWithTape(int base) {
+        QVERIFY(window_.Open(WindowUnderTest::Shown::Active));
+        window_->SelectKeyboardBase(base);
+        Key(Qt::Key_K, Qt::ControlModifier);
+        QVERIFY(Tape() != nullptr && Tape()->isVisible());
+        auto* line =
+            window_.Control<QLineEdit>(QStringLiteral("edt_null"))->findChild<SpokenLine*>();
+        said_.clear();
+        connect(line, &SpokenLine::Said, this, [this](const QString& text) { said_ << text; });
+    }
+    void Paste(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        Key(Qt::Key_V, Qt::ControlModifier);
+    }
+
+private slots:
+    void cleanup() { window_.Close(); }
+
+    void hiddenUntilAskedAndTheWindowKeepsItsDesign() {
+        QVERIFY(window_.Open(WindowUnderTest::Shown::Active));
+        QCOMPARE(window_->size(), QSize(559, 277));
+        QVERIFY(Tape() == nullptr); // not even made
+        const QImage designed = window_->grab().toImage();
+        // The test screen is narrower than the window with the tape: the fixed size says
+        // what the window asks for.
+
+        Key(Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(window_->minimumSize(), QSize(559 + 300, 277));
+        QCOMPARE(Tape()->geometry(), QRect(559, 0, 300, 277));
+        QCOMPARE(Tape()->accessibleName(), QStringLiteral("Tape"));
+        // Typing stays on X, and nothing in the list is selected for a reader to say.
+        QCOMPARE(Focused(), window_.Control<QLineEdit>(QStringLiteral("edt_null")));
+        QAction* item = window_.Control<QMenu>(QStringLiteral("pm_dec"))
+                            ->findChild<QAction*>(QStringLiteral("pm_dec_tape"));
+        QCOMPARE(item->text(), QStringLiteral("Hide Tape"));
+
+        item->trigger();
+        QCOMPARE(window_->size(), QSize(559, 277));
+        QVERIFY(!Tape()->isVisible());
+        QCOMPARE(item->text(), QStringLiteral("Show Tape"));
+        QCOMPARE(window_->grab().toImage(), designed);
+
+        // With the inspector the tape runs the whole height.
+        Key(Qt::Key_E, Qt::ControlModifier);
+        Key(Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(window_->minimumSize(), QSize(559 + 300, 277 + 160));
+        QCOMPARE(Tape()->geometry(), QRect(559, 0, 300, 277 + 160));
+    }
+
+    void recordsEachStepAndFollowsUndo() {
+        OpenWithTape(BaseHex);
+        TypeText(QStringLiteral("2A"));
+        Key(Qt::Key_Return);
+        TypeText(QStringLiteral("7*"));
+        TypeText(QStringLiteral("7FFFFFFF"));
+        Key(Qt::Key_Return);
+        TypeText(QStringLiteral("1+"));
+        QCOMPARE(
+            Lines(),
+            (QStringList{QStringLiteral("ENTER 2A"), QStringLiteral("2A \u00D7 7 = 126"),
+                         QStringLiteral("ENTER 7FFF FFFF"),
+                         QStringLiteral("7FFF FFFF + 1 = 8000 0000  overflow, exact 2147483648")}));
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(Lines().constLast(),
+                 QStringLiteral("(7FFF FFFF + 1 = 8000 0000  overflow, exact 2147483648)"));
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(!Lines().constLast().startsWith(QLatin1Char('(')));
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        Key(Qt::Key_Z, Qt::ControlModifier); // the typed 1: no line changes
+        QCOMPARE(Lines().size(), 4);
+        // A new step drops the undone line.
+        Key(Qt::Key_Left);
+        QCOMPARE(Lines().size(), 4);
+        QCOMPARE(Lines().constLast(),
+                 QStringLiteral("7FFF FFFF << 1 = FFFF FFFE  overflow, exact 4294967294"));
+    }
+
+    void aPasteSaysHowItWasRead() {
+        OpenWithTape(BaseDec);
+        Paste(QStringLiteral("3.7"));
+        QCOMPARE(CalcState.X(), 37u);
+        QCOMPARE(Lines().constLast(),
+                 QStringLiteral(R"(paste "3.7" read as decimal 37; "." ignored)"));
+        QTRY_VERIFY(!said_.isEmpty());
+        QVERIFY2(said_.constLast().contains(QStringLiteral("read as decimal, dot ignored")),
+                 qPrintable(said_.join(QLatin1Char('|'))));
+
+        window_->SelectKeyboardBase(BaseHex);
+        Paste(QStringLiteral("0x1Fzz"));
+        QCOMPARE(Lines().constLast(),
+                 QStringLiteral(R"(paste "0x1Fzz" read as hexadecimal 1F; "zz" ignored)"));
+    }
+
+    void f8EntersEnterPicksUpEscapeLeaves() {
+        OpenWithTape(BaseDec);
+        TypeText(QStringLiteral("6"));
+        Key(Qt::Key_Return);
+        TypeText(QStringLiteral("7*"));
+        Key(Qt::Key_Escape); // clear X
+        QCOMPARE(CalcState.X(), 0u);
+        Key(Qt::Key_F8);
+        QCOMPARE(Focused(), Tape());
+        QCOMPARE(Tape()->currentRow(), Tape()->count() - 1);
+        Key(Qt::Key_Up); // to the product
+        Key(Qt::Key_Return);
+        QCOMPARE(CalcState.X(), 42u);
+        QCOMPARE(Lines().constLast(), QStringLiteral("pick up 42"));
+
+        Key(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), Lines().join(QLatin1Char('\n')) + '\n');
+        Key(Qt::Key_Escape);
+        QCOMPARE(Focused(), window_.Control<QLineEdit>(QStringLiteral("edt_null")));
+        // Undo from X takes the pick-up back.
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(CalcState.X(), 0u);
+    }
+
+    void theListIsReadAsAListNamedTape() {
+        OpenWithTape(BaseDec);
+        TypeText(QStringLiteral("5"));
+        Key(Qt::Key_Return);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Tape());
+        QVERIFY(list != nullptr);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Tape"));
+        QCOMPARE(list->childCount(), 1);
+        QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("ENTER 5"));
+    }
+};
+
+QTEST_MAIN(TapeTest)
+#include "TapeTest.moc"

@@ -1,0 +1,192 @@
+#include "tape/TapeView.h"
+
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MarkerRole = Qt::UserRole;     // the row closes an earlier run
+constexpr int UndoneRole = Qt::UserRole + 1; // the row's step is undone
+
+QString Text(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+TapeView::TapeView(QWidget* parent) : QListWidget(parent) {
+    setObjectName(QStringLiteral("lst_tape"));
+    setAccessibleName(QStringLiteral("Tape"));
+    setAccessibleDescription(
+        QStringLiteral("Enter picks a line up into X, the Menu key copies, Escape goes back to X"));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    CreateMenu();
+    // A double click, never a single one, whatever the style calls activation.
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* line) {
+        if (CanPickUp(row(line))) {
+            emit PickUpAsked(row(line));
+        }
+    });
+}
+
+void TapeView::CreateMenu() {
+    menu_ = new QMenu(this);
+    menu_->setObjectName(QStringLiteral("pm_tape"));
+    pickUpItem_ = menu_->addAction(QStringLiteral("Pick Up into X"));
+    pickUpItem_->setShortcut(QKeySequence(Qt::Key_Return));
+    connect(pickUpItem_, &QAction::triggered, this, [this] { emit PickUpAsked(currentRow()); });
+    copyResultItem_ = menu_->addAction(QStringLiteral("Copy Result"));
+    connect(copyResultItem_, &QAction::triggered, this,
+            [this] { emit CopyResultAsked(currentRow()); });
+    copyLineItem_ = menu_->addAction(QStringLiteral("Copy Line"));
+    copyLineItem_->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    connect(copyLineItem_, &QAction::triggered, this, [this] {
+        if (QListWidgetItem* line = currentItem()) {
+            emit CopyTextAsked(line->text());
+        }
+    });
+    QAction* copyAll = menu_->addAction(QStringLiteral("Copy Whole Tape"));
+    copyAll->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    connect(copyAll, &QAction::triggered, this, [this] { emit CopyTextAsked(WholeText()); });
+    menu_->addSeparator();
+    QAction* clear = menu_->addAction(QStringLiteral("Clear Tape"));
+    connect(clear, &QAction::triggered, this, &TapeView::ClearAsked);
+    keepItem_ = menu_->addAction(QStringLiteral("Keep Between Runs"));
+    keepItem_->setCheckable(true);
+    keepItem_->setChecked(true);
+    connect(keepItem_, &QAction::triggered, this, &TapeView::KeepBetweenRunsAsked);
+    menu_->addSeparator();
+    QAction* hide = menu_->addAction(QStringLiteral("Hide Tape"));
+    hide->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+    connect(hide, &QAction::triggered, this, &TapeView::HideAsked);
+}
+
+void TapeView::SetKeepBetweenRuns(bool keep) {
+    keepItem_->setChecked(keep);
+}
+
+void TapeView::ShowRow(int row, const TapeLine& line) {
+    QListWidgetItem* item = this->item(row);
+    item->setText(Text(line.Text));
+    item->setData(MarkerRole, line.Marker);
+    item->setData(UndoneRole, line.Undone);
+    QFont face = font();
+    face.setStrikeOut(line.Undone);
+    face.setItalic(line.Marker);
+    item->setFont(face);
+    const bool grey = line.Undone || line.Marker;
+    item->setForeground(grey ? palette().brush(QPalette::Disabled, QPalette::Text)
+                             : palette().brush(QPalette::Active, QPalette::Text));
+    // A screen reader hears what the strike-through shows.
+    item->setData(Qt::AccessibleTextRole,
+                  line.Undone ? Text(line.Text) + QStringLiteral(", undone") : Text(line.Text));
+}
+
+void TapeView::ShowLines(const TapeModel& model, const TapeChanges& changes) {
+    const auto& lines = model.Lines();
+    const int count = static_cast<int>(lines.size());
+    // The newest line stays in sight unless the user scrolled up the tape.
+    const bool atEnd = verticalScrollBar()->value() == verticalScrollBar()->maximum();
+    for (std::size_t n = 0; n<changes.RemovedAtFront&& this->count()> 0; ++n) {
+        delete takeItem(0);
+    }
+    while (this->count() > count) {
+        delete takeItem(this->count() - 1);
+    }
+    const int from = static_cast<int>(std::min(changes.ChangedFrom, lines.size()));
+    for (int row = from; row < count; ++row) {
+        if (row >= this->count()) {
+            addItem(QString());
+        }
+        ShowRow(row, lines[static_cast<std::size_t>(row)]);
+    }
+    // The current row moves only while the list has the focus: a new line is not said
+    // on its own (the new X is), and a screen reader hears a list's selection.
+    if (atEnd && count > 0) {
+        if (hasFocus()) {
+            setCurrentRow(count - 1);
+        }
+        scrollToBottom();
+    }
+}
+
+QString TapeView::WholeText() const {
+    QString text;
+    for (int row = 0; row < count(); ++row) {
+        // Plain text has no strike-through: an undone line says so.
+        const QListWidgetItem* line = item(row);
+        text += line->text() +
+                (line->data(UndoneRole).toBool() ? QStringLiteral("  (undone)") : QString()) +
+                QLatin1Char('\n');
+    }
+    return text;
+}
+
+bool TapeView::CanPickUp(int row) const {
+    const QListWidgetItem* line = item(row);
+    return line != nullptr && !line->data(MarkerRole).toBool();
+}
+
+void TapeView::OpenMenuAt(const QPoint& at) {
+    const bool onLine = CanPickUp(currentRow());
+    pickUpItem_->setEnabled(onLine);
+    copyResultItem_->setEnabled(onLine);
+    copyLineItem_->setEnabled(currentItem() != nullptr);
+    menu_->popup(at);
+}
+
+void TapeView::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        if (QListWidgetItem* line = itemAt(event->pos())) {
+            setCurrentItem(line);
+        }
+        OpenMenuAt(event->globalPos());
+        return;
+    }
+    const QRect current = visualItemRect(currentItem());
+    OpenMenuAt(viewport()->mapToGlobal(current.isValid() ? current.bottomLeft() : QPoint()));
+}
+
+void TapeView::keyPressEvent(QKeyEvent* event) {
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if ((key == Qt::Key_Escape || key == Qt::Key_F8) && modifiers == Qt::NoModifier) {
+        emit LeaveAsked();
+        return;
+    }
+    if (key == Qt::Key_K && modifiers == Qt::ControlModifier) {
+        emit HideAsked();
+        return;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        if (CanPickUp(currentRow())) {
+            emit PickUpAsked(currentRow());
+        }
+        return;
+    }
+    if (key == Qt::Key_C && modifiers == Qt::ControlModifier) {
+        if (QListWidgetItem* line = currentItem()) {
+            emit CopyTextAsked(line->text());
+        }
+        return;
+    }
+    if (key == Qt::Key_C && modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        emit CopyTextAsked(WholeText());
+        return;
+    }
+    if (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
+        QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+        contextMenuEvent(&menuEvent);
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}

@@ -1,0 +1,192 @@
+#include "tape/model/StepLine.h"
+
+#include "Parsing.h"
+
+#include <bit>
+#include <cstdint>
+
+namespace {
+
+std::string Digits(Word v, unsigned base) {
+    constexpr const char* Symbols = "0123456789ABCDEF";
+    std::string out;
+    do {
+        out.insert(out.begin(), Symbols[v % base]);
+        v /= base;
+    } while (v != 0);
+    return out;
+}
+
+std::string GroupedHex(Word v) {
+    const std::string digits = Digits(v, 16);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 4 == 0) {
+            out += ' ';
+        }
+        out += digits[i];
+    }
+    return out;
+}
+
+const char* BinarySymbol(StepOp op) {
+    switch (op) {
+    case StepOp::Add:
+        return "+";
+    case StepOp::Subtract:
+        return "-";
+    case StepOp::Multiply:
+        return "\xC3\x97"; // ×
+    case StepOp::Divide:
+        return "\xC3\xB7"; // ÷
+    case StepOp::Modulo:
+        return "mod";
+    case StepOp::And:
+        return "AND";
+    case StepOp::Or:
+        return "OR";
+    case StepOp::Xor:
+        return "XOR";
+    case StepOp::ShiftLeftN:
+        return "<<";
+    case StepOp::ShiftRightN:
+        return ">>";
+    default:
+        return nullptr;
+    }
+}
+
+const char* RegisterName(int i) {
+    switch (i) {
+    case 1:
+        return "Y";
+    case 2:
+        return "Z";
+    default:
+        return "T";
+    }
+}
+
+std::string FieldText(BitField field) {
+    return "bits " + std::to_string(field.High) + ":" + std::to_string(field.Low);
+}
+
+// "  overflow", "  carry, overflow, exact 4294967296": what the word could not hold.
+std::string FlagsText(const OperationFlags& flags, bool isSigned) {
+    std::string text;
+    const auto add = [&text](const std::string& word) {
+        text += (text.empty() ? "  " : ", ") + word;
+    };
+    if (flags.Carry) {
+        add("carry");
+    }
+    if (flags.Overflow) {
+        add("overflow");
+    }
+    if (const auto& exact = ExactIn(flags, isSigned)) {
+        add("exact " + FormatExactResult(*exact));
+    }
+    return text;
+}
+
+std::string RegisterLine(const StepRecord& record, const StackState& after, LineNotation n) {
+    const Word result = after.Reg[static_cast<std::size_t>(record.Register)];
+    const std::string name = RegisterName(record.Register);
+    const std::string operand = NumberText(record.X, n);
+    switch (record.Op) {
+    case StepOp::NotRegister:
+        return "NOT " + name + " " + operand + " = " + NumberText(result, n);
+    case StepOp::ShiftLeftRegister:
+        return name + " " + operand + " << 1 = " + NumberText(result, n);
+    default:
+        return name + " " + operand + " >> 1 = " + NumberText(result, n);
+    }
+}
+
+std::string OperationLine(const StepRecord& record, const StackState& after,
+                          const OperationFlags& flags, LineNotation n) {
+    const std::string result = NumberText(after.Reg[0], n);
+    if (const char* symbol = BinarySymbol(record.Op)) {
+        return NumberText(record.Y, n) + " " + symbol + " " + NumberText(record.X, n) + " = " +
+               result + FlagsText(flags, n.Signed);
+    }
+    const std::string x = NumberText(record.X, n);
+    switch (record.Op) {
+    case StepOp::Enter:
+        return "ENTER " + x;
+    case StepOp::RollUp:
+        return "roll up: X = " + result;
+    case StepOp::RollDown:
+        return "roll down: X = " + result;
+    case StepOp::Swap:
+        return "swap X and Y: X = " + result;
+    case StepOp::ClearX:
+        return "clear X";
+    case StepOp::ClearAll:
+        return "clear all";
+    case StepOp::Not:
+        return "NOT " + x + " = " + result;
+    case StepOp::ShiftLeft:
+        return x + " << 1 = " + result + FlagsText(flags, n.Signed);
+    case StepOp::ShiftRight:
+        return x + " >> 1 = " + result + FlagsText(flags, n.Signed);
+    case StepOp::ChangeSign:
+        return "-(" + x + ") = " + result + FlagsText(flags, n.Signed);
+    case StepOp::ExtractField:
+        return "extract " + FieldText(record.Field) + " of " + x + " = " + result;
+    case StepOp::DepositField:
+        return "deposit " + x + " into " + FieldText(record.Field) + " of " +
+               NumberText(record.Y, n) + " = " + result;
+    case StepOp::NotRegister:
+    case StepOp::ShiftLeftRegister:
+    case StepOp::ShiftRightRegister:
+        return RegisterLine(record, after, n);
+    case StepOp::Outside:
+        // A text from outside in quotes; a value of the tape's own without.
+        return record.Text.empty() ? record.Source + " " + record.Note
+                                   : record.Source + " \"" + record.Text + "\" " + record.Note;
+    default:
+        return "X = " + result;
+    }
+}
+
+// A step without a record: one bit of X (a bit or permission cell), or a new X.
+std::string ChangeLine(const StackState& before, const StackState& after, LineNotation n) {
+    const Word changed = before.Reg[0] ^ after.Reg[0];
+    const bool othersSame = before.Reg[1] == after.Reg[1] && before.Reg[2] == after.Reg[2] &&
+                            before.Reg[3] == after.Reg[3];
+    if (othersSame && std::popcount(changed) == 1) {
+        const int bit = std::countr_zero(changed);
+        const bool set = (after.Reg[0] & changed) != 0;
+        return "bit " + std::to_string(bit) + (set ? " set" : " cleared") +
+               ": X = " + NumberText(after.Reg[0], n);
+    }
+    return "X = " + NumberText(after.Reg[0], n);
+}
+
+} // namespace
+
+std::string NumberText(Word v, LineNotation notation) {
+    switch (notation.Base) {
+    case 2:
+        return Digits(v, 2);
+    case 8:
+        return Digits(v, 8);
+    case 10:
+        return notation.Signed ? std::to_string(static_cast<std::int32_t>(v)) : std::to_string(v);
+    case 256:
+        return std::to_string(v >> 24) + "." + std::to_string((v >> 16) & 0xFFu) + "." +
+               std::to_string((v >> 8) & 0xFFu) + "." + std::to_string(v & 0xFFu);
+    default:
+        return GroupedHex(v);
+    }
+}
+
+TapeLine LineOfStep(const StepRecord* record, const StackState& before, const StackState& after,
+                    const OperationFlags& flags, LineNotation notation) {
+    TapeLine line;
+    line.Result = after.Reg[0];
+    line.Text = record != nullptr ? OperationLine(*record, after, flags, notation)
+                                  : ChangeLine(before, after, notation);
+    return line;
+}
