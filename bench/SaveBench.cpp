@@ -35,13 +35,18 @@ QString BenchFolder() {
     return folder != nullptr ? QString::fromLocal8Bit(folder) : QDir::currentPath();
 }
 
-void BM_SettingsSave(benchmark::State& state) {
-    QTemporaryDir dir(BenchFolder() + QStringLiteral("/save-bench-XXXXXX"));
-    const QString path = dir.filePath(QStringLiteral("Tarnwick.ini"));
+IniFile UsualSettings(const QString& path) {
     IniFile ini(path);
     for (const char* key : Keys) {
         ini.WriteInteger("Tarnwick", key, 1);
     }
+    return ini;
+}
+
+void BM_SettingsSave(benchmark::State& state) {
+    QTemporaryDir dir(BenchFolder() + QStringLiteral("/save-bench-XXXXXX"));
+    const QString path = dir.filePath(QStringLiteral("Tarnwick.ini"));
+    IniFile ini = UsualSettings(path);
     std::int32_t value = 0;
     for (auto _ : state) {
         // A new value each time: a file that already holds the text is not written.
@@ -58,10 +63,7 @@ BENCHMARK(BM_SettingsSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_SettingsSaveWithoutFolderSync(benchmark::State& state) {
     QTemporaryDir dir(BenchFolder() + QStringLiteral("/save-bench-XXXXXX"));
     const QString path = dir.filePath(QStringLiteral("Tarnwick.ini"));
-    IniFile ini(path);
-    for (const char* key : Keys) {
-        ini.WriteInteger("Tarnwick", key, 1);
-    }
+    IniFile ini = UsualSettings(path);
     std::int32_t value = 0;
     for (auto _ : state) {
         ini.WriteInteger("Tarnwick", "X", ++value);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 constexpr char LowerAscii(char c) {
@@ -57,4 +58,23 @@ constexpr bool StartsWithNoCase(std::string_view text, std::string_view prefix) 
 constexpr bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() &&
            EqualsNoCase(text.substr(text.size() - suffix.size()), suffix);
+}
+
+// The text with each control character (below 0x20, and 0x7F) written as "\xNN", so that
+// a quoted text stays on one line and shows what was there.
+inline std::string EscapedControls(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    constexpr const char* Hex = "0123456789ABCDEF";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            escaped += "\\x";
+            escaped += Hex[byte >> 4];
+            escaped += Hex[byte & 0xFu];
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
 }

@@ -300,3 +300,13 @@ std::string BitCellHint(int scheme, int cell) {
 std::string RulerText(int scheme) {
     return RulerTexts[static_cast<std::size_t>(ValidScheme(scheme))];
 }
+
+std::string FormatDigits(Word v, unsigned base) {
+    constexpr const char* Symbols = "0123456789ABCDEF";
+    std::string out;
+    do {
+        out.insert(out.begin(), Symbols[v % base]);
+        v /= base;
+    } while (v != 0);
+    return out;
+}

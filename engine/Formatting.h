@@ -11,7 +11,9 @@ void SetThousandsSeparator(std::string separator);
 const std::string& ThousandsSeparator();
 
 std::string FormatHexGrouped(Word v);
-std::string FormatHex8(Word v);       // eight upper-case digits, no blank
+std::string FormatHex8(Word v); // eight upper-case digits, no blank
+// The digits alone in base 2 to 16, upper case, without leading zeros or groups: "1F".
+std::string FormatDigits(Word v, unsigned base);
 std::string FormatDecGrouped(Word v); // reads CalcState.Signed
 std::string FormatDecPlain(Word v);   // reads CalcState.Signed
 std::string FormatGMK(Word v);        // reads CalcState.Signed

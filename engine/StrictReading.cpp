@@ -336,19 +336,7 @@ std::string QuotedForMessage(std::string_view text) {
         text = text.substr(0, end);
         cut = true;
     }
-    std::string quoted;
-    quoted.reserve(text.size() + 3);
-    constexpr const char* Hex = "0123456789ABCDEF";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            quoted += "\\x";
-            quoted += Hex[byte >> 4];
-            quoted += Hex[byte & 0xFu];
-        } else {
-            quoted += c;
-        }
-    }
+    std::string quoted = EscapedControls(text);
     if (cut) {
         quoted += "...";
     }

@@ -2,6 +2,7 @@
 
 #include "AsciiText.h"
 #include "DigitEntry.h"
+#include "Formatting.h"
 #include "Parsing.h"
 
 #include <cstdint>
@@ -142,19 +143,7 @@ void ReadCharacters(TextReading& reading, std::string_view text) {
 }
 
 std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    constexpr const char* Hex = "0123456789ABCDEF";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            quoted += "\\x";
-            quoted += Hex[byte >> 4];
-            quoted += Hex[byte & 0xFu];
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "\"";
+    return "\"" + EscapedControls(text) + "\"";
 }
 
 std::string SpokenRun(const std::string& run) {
@@ -183,16 +172,6 @@ std::string SpokenRun(const std::string& run) {
     default:
         return run;
     }
-}
-
-std::string Digits(Word v, unsigned base) {
-    constexpr const char* Symbols = "0123456789ABCDEF";
-    std::string out;
-    do {
-        out.insert(out.begin(), Symbols[v % base]);
-        v /= base;
-    } while (v != 0);
-    return out;
 }
 
 // The base's own prefix or suffix ("0x1F", "1Fh", "0b101", "17q") is notation, not
@@ -290,11 +269,11 @@ std::string ReadingValueText(const TextReading& reading) {
     const Word v = reading.Value;
     switch (reading.Base) {
     case 2:
-        return Digits(v, 2);
+        return FormatDigits(v, 2);
     case 8:
-        return Digits(v, 8);
+        return FormatDigits(v, 8);
     case 16:
-        return Digits(v, 16);
+        return FormatDigits(v, 16);
     case 128: {
         std::string chars;
         for (int shift = 24; shift >= 0; shift -= 8) {

@@ -220,11 +220,7 @@ std::vector<KeyRow> MakeTable() {
          {}},
 
         // Inside the tape: its list takes these keys itself (tape/TapeView).
-        {KeyGroup::Tape,
-         KeyPlace::Tape,
-         "Up / Down",
-         "in the tape: previous / next line",
-         {}},
+        {KeyGroup::Tape, KeyPlace::Tape, "Up / Down", "in the tape: previous / next line", {}},
         {KeyGroup::Tape,
          KeyPlace::Tape,
          "Enter or double click",

@@ -1,5 +1,6 @@
 #include "tape/model/StepLine.h"
 
+#include "Formatting.h"
 #include "Parsing.h"
 
 #include <bit>
@@ -7,18 +8,8 @@
 
 namespace {
 
-std::string Digits(Word v, unsigned base) {
-    constexpr const char* Symbols = "0123456789ABCDEF";
-    std::string out;
-    do {
-        out.insert(out.begin(), Symbols[v % base]);
-        v /= base;
-    } while (v != 0);
-    return out;
-}
-
 std::string GroupedHex(Word v) {
-    const std::string digits = Digits(v, 16);
+    const std::string digits = FormatDigits(v, 16);
     std::string out;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 4 == 0) {
@@ -169,9 +160,9 @@ std::string ChangeLine(const StackState& before, const StackState& after, LineNo
 std::string NumberText(Word v, LineNotation notation) {
     switch (notation.Base) {
     case 2:
-        return Digits(v, 2);
+        return FormatDigits(v, 2);
     case 8:
-        return Digits(v, 8);
+        return FormatDigits(v, 8);
     case 10:
         return notation.Signed ? std::to_string(static_cast<std::int32_t>(v)) : std::to_string(v);
     case 256:
