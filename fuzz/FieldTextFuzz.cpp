@@ -4,6 +4,7 @@
 // Input layout: byte 0 = the numbering (0 to 7 as the window's, 8 and above an unknown
 // code, which reads as the first); the rest is the text.
 #include "BitField.h"
+#include "FieldNumbering.h"
 
 #include <cstddef>
 #include <cstdint>
