@@ -24,6 +24,21 @@ bool IsDigitOfBase(int d, int base) {
     return d >= 0 && d < base;
 }
 
+// The value of a digit character of the keyboard base, -1 when it is none.
+int KeyboardDigitValue(int base, unsigned char c) {
+    if (c >= '0' && c <= '9') {
+        const int d = c - '0';
+        return d < base ? d : -1;
+    }
+    if (base == BaseHex && c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (base == BaseHex && c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
 } // namespace
 
 // A digit outside its base is refused like an overflowing one: OR-ing it in would
@@ -206,4 +221,58 @@ int ControlNumber(std::string_view controlName) {
         return number;
     }
     return -1;
+}
+
+bool IsKeyboardDigit(int base, unsigned char c) {
+    switch (base) {
+    case BaseChar:
+        return c >= 32 && c <= 126;
+    case BaseIp:
+        return c == '.' || (c >= '0' && c <= '9');
+    default:
+        return KeyboardDigitValue(base, c) >= 0;
+    }
+}
+
+// Enters c as a digit of the keyboard base; false when c is no digit of it.
+bool EnterKeyboardDigit(int base, unsigned char c) {
+    switch (base) {
+    case BaseBin:
+    case BaseOct:
+    case BaseDec:
+    case BaseHex: {
+        const int d = KeyboardDigitValue(base, c);
+        if (d < 0) {
+            return false;
+        }
+        if (base == BaseBin) {
+            EnterBinDigit(d);
+        } else if (base == BaseOct) {
+            EnterOctDigit(d);
+        } else if (base == BaseDec) {
+            EnterDecDigit(d);
+        } else {
+            EnterHexDigit(d);
+        }
+        return true;
+    }
+    case BaseChar:
+        if (c < 32 || c > 126) {
+            return false;
+        }
+        EnterChar(c);
+        return true;
+    case BaseIp:
+        if (c == '.') {
+            EnterIpDigit(IpDot);
+            return true;
+        }
+        if (c >= '0' && c <= '9') {
+            EnterIpDigit(c - '0');
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
 }

@@ -24,6 +24,12 @@ void EnterHexDigit(int d);
 void EnterIpDigit(int d);
 void EnterChar(int c);
 
+// A typed character as a digit of the keyboard base (every printable character in
+// ASCII, the digits and the dot for an IP address).
+bool IsKeyboardDigit(int base, unsigned char c);
+// Enters c into X as a digit of the keyboard base; false when c is no digit of it.
+bool EnterKeyboardDigit(int base, unsigned char c);
+
 // Backspace operations: nothing while NeedPush is set.
 void BackspaceBin();
 void BackspaceOct();

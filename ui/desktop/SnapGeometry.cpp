@@ -1,5 +1,6 @@
 #include "desktop/SnapGeometry.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -40,4 +41,24 @@ QPoint SnappedPosition(const QRect& frame, const QList<MonitorAreas>& monitors) 
     const QRect& work = holder->work;
     return {SnapAxis(frame.x(), frame.width(), work.x(), work.width()),
             SnapAxis(frame.y(), frame.height(), work.y(), work.height())};
+}
+
+namespace {
+
+// The new start of a span that grew from `before` to `grown` at its end.
+int GrownAxis(int start, int before, int grown, int areaStart, int areaLength) {
+    const int growth = grown - before;
+    if (growth <= 0) {
+        return start;
+    }
+    const int overflow = start + grown - (areaStart + areaLength);
+    const int moved = start - std::clamp(overflow, 0, growth);
+    return std::max(moved, std::min(start, areaStart));
+}
+
+} // namespace
+
+QPoint GrownFramePosition(const QRect& before, const QSize& grown, const QRect& work) {
+    return {GrownAxis(before.x(), before.width(), grown.width(), work.x(), work.width()),
+            GrownAxis(before.y(), before.height(), grown.height(), work.y(), work.height())};
 }

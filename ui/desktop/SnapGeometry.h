@@ -18,3 +18,9 @@ inline constexpr int SnapDistance = 10;
 // part of the frame (the earlier one on a tie); a frame on no monitor stays where it is.
 // Each axis snaps on its own, the left or top edge before the right or bottom one.
 QPoint SnappedPosition(const QRect& frame, const QList<MonitorAreas>& monitors);
+
+// Where a frame that grew to the right and downwards (an addition shown beside or below
+// the window) goes so that what it grew by stays on the work area of its monitor: it
+// moves left and up, by no more than it grew and never past the area's left or top edge.
+// A frame that was already past an edge is not pulled further in than that.
+QPoint GrownFramePosition(const QRect& before, const QSize& grown, const QRect& work);

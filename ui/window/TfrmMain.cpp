@@ -10,8 +10,6 @@
 #include "look/Palette.h"
 #include "look/WindowFonts.h"
 #include "look/WindowStyle.h"
-#include "strip/StripRoom.h"
-#include "tape/TapeRoom.h"
 #include "widgets/ShapeCell.h"
 #include "window/UndoRecorder.h"
 #include "window/WindowBuilder.h"
@@ -325,6 +323,7 @@ void TfrmMain::FollowScreenRatio() {
     }
     facesRatio_ = ratio;
     ApplyWindowFonts(this, ratio);
-    strip_->ApplyFonts(ratio);
-    tape_->ApplyFonts(ratio);
+    for (WindowAddition* addition : additions_) {
+        addition->ApplyFonts(ratio);
+    }
 }

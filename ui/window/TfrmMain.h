@@ -7,6 +7,7 @@
 #include "input/VirtualKeys.h"
 #include "keys/KeyTable.h"
 #include "window/ViewChoices.h"
+#include "window/WindowAddition.h"
 #include "window/WindowControls.h"
 
 #include <QHash>
@@ -15,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 class Announcer;
 class QAction;
@@ -58,7 +60,7 @@ public:
     bool CanStayOnTop() const { return keepsAbove_; }
 
     // The settings file the program writes, named in the help window's About part.
-    void SetSettingsPath(const QString& path) { settingsPath_ = path; }
+    void SetSettingsPath(const QString& path);
 
     // The tape beside the window (tape/TapeRoom.h): its lines and choices, for the
     // settings and the tape file.
@@ -214,24 +216,12 @@ private:
     void OpenBitNumberingMenu();
     void PopupFromKeyboard(QMenu* menu, const QPoint& at);
 
-    // The additions to the designed window (TfrmMain_Additions.cpp): the inspector below
-    // it and the tape beside it, rooms of their own made hidden; while both are hidden the
-    // window is the designed one. The window's size is the designed one and the room each
-    // addition takes.
+    // The additions to the designed window (TfrmMain_Additions.cpp): the bit cursor, the
+    // inspector below the window, the tape beside it and the help window, rooms of their
+    // own (WindowAddition) made hidden; while all are hidden the window is the designed
+    // one. The window's size is the designed one and the room each addition takes.
     void InstallAdditions();
     void FitToAdditions();
-
-    // The help window (TfrmMain_Help.cpp), made on the first F1.
-    void ToggleHelp();
-    void RefreshHelp(); // its digit keys follow the keyboard base
-
-    // The keyboard cursor on the bit and permission cells (TfrmMain_BitCursor.cpp), made
-    // on the first F7. While it shows, it takes its keys before X does.
-    void ShowBitCursor();
-    bool IsBitCursorShown() const;
-    bool RunBitCursorKey(int key, ShiftState shift);
-    void MoveBitCursor(KeyCommand command);
-    void AnnounceCursorCell();
 
     // Construction steps and lookups (TfrmMain.cpp)
     void InstallKeyPreview();
@@ -273,9 +263,8 @@ private:
     bool pasteFromSelection_ = false;
     qreal facesRatio_ = 1;            // the device pixel ratio the controls' faces were chosen for
     bool firstPaintPrepared_ = false; // the first paint's faces load once, after the show
+    std::vector<WindowAddition*> additions_; // in the order they see the keys
     class StripRoom* strip_ = nullptr;
     TapeRoom* tape_ = nullptr;
-    class HelpWindow* help_ = nullptr;
-    class BitCursor* bitCursor_ = nullptr;
-    QString settingsPath_;
+    class HelpRoom* help_ = nullptr;
 };

@@ -1,14 +1,18 @@
-// The additions to the designed window: the inspector below it and the tape beside it.
-// Each is a room of its own (strip/StripRoom.h, tape/TapeRoom.h); the window hands them
-// its keys and its size.
+// The additions to the designed window: the bit cursor on its cells, the inspector below
+// it, the tape beside it and the help window. Each is a room of its own (cursor/, strip/,
+// tape/, help/); the window hands them its keys, its state and its size.
 #include "window/TfrmMain.h"
 
+#include "cursor/CursorRoom.h"
+#include "desktop/SnapGeometry.h"
+#include "help/HelpRoom.h"
 #include "strip/StripRoom.h"
 #include "tape/TapeRoom.h"
 #include "window/UndoRecorder.h"
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 
 namespace {
 
@@ -22,6 +26,10 @@ void TfrmMain::InstallAdditions() {
     const auto focusX = [this] { edt_null->setFocus(Qt::OtherFocusReason); };
     strip_ = new StripRoom(this, *announcer_, valueMenus, bitCells_, focusX);
     tape_ = new TapeRoom(this, *announcer_, valueMenus, focusX);
+    help_ = new HelpRoom(this, focusX);
+    // The cursor first: while it shows, its keys are its own.
+    additions_ = {new CursorRoom(this, *announcer_, bitCells_, permissionCells_), strip_, tape_,
+                  help_};
     undoRecorder_->SetListener(tape_);
     const auto shownChanged = [this] {
         FitToAdditions();
@@ -33,13 +41,24 @@ void TfrmMain::InstallAdditions() {
     connect(tape_, &TapeRoom::KeepChanged, this, &TfrmMain::ChoicesChanged);
 }
 
-// The window grows to the right and downwards and keeps its place.
+void TfrmMain::SetSettingsPath(const QString& path) {
+    help_->SetSettingsPath(path);
+}
+
+// The window grows to the right and downwards and keeps its place, unless what it grew
+// by would leave its monitor: then it moves back as far as it must.
 void TfrmMain::FitToAdditions() {
-    const QSize below = strip_->AddedSpace();
-    const QSize beside = tape_->AddedSpace();
-    const QSize size(DesignedWidth + below.width() + beside.width(),
-                     DesignedHeight + below.height() + beside.height());
+    QSize size(DesignedWidth, DesignedHeight);
+    for (const WindowAddition* addition : additions_) {
+        size += addition->AddedSpace();
+    }
+    const QRect frameBefore = frameGeometry();
+    const QSize frameGrown = frameBefore.size() + (size - this->size());
     setFixedSize(size);
-    strip_->Place(size);
-    tape_->Place(size);
+    if (isVisible() && placesItself_ && screen() != nullptr) {
+        move(GrownFramePosition(frameBefore, frameGrown, screen()->availableGeometry()));
+    }
+    for (WindowAddition* addition : additions_) {
+        addition->Place(size);
+    }
 }

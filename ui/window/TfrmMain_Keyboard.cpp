@@ -6,87 +6,13 @@
 #include "DigitEntry.h"
 #include "input/KeyPreview.h"
 #include "keys/KeyTable.h"
-#include "strip/StripRoom.h"
-#include "tape/TapeRoom.h"
 #include "window/UndoRecorder.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <utility>
-
-namespace {
-
-// The value of a digit character of the keyboard base, -1 when it is none.
-int DigitOfBase(int base, unsigned char c) {
-    if (c >= '0' && c <= '9') {
-        const int d = c - '0';
-        return d < base ? d : -1;
-    }
-    if (base == BaseHex && c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (base == BaseHex && c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-bool IsDigitOfBase(int base, unsigned char c) {
-    switch (base) {
-    case BaseChar:
-        return c >= 32 && c <= 126;
-    case BaseIp:
-        return c == '.' || (c >= '0' && c <= '9');
-    default:
-        return DigitOfBase(base, c) >= 0;
-    }
-}
-
-// Enters c as a digit of the keyboard base; false when c is no digit of it.
-bool EnterDigitOfBase(int base, unsigned char c) {
-    switch (base) {
-    case BaseBin:
-    case BaseOct:
-    case BaseDec:
-    case BaseHex: {
-        const int d = DigitOfBase(base, c);
-        if (d < 0) {
-            return false;
-        }
-        if (base == BaseBin) {
-            EnterBinDigit(d);
-        } else if (base == BaseOct) {
-            EnterOctDigit(d);
-        } else if (base == BaseDec) {
-            EnterDecDigit(d);
-        } else {
-            EnterHexDigit(d);
-        }
-        return true;
-    }
-    case BaseChar:
-        if (c < 32 || c > 126) {
-            return false;
-        }
-        EnterChar(c);
-        return true;
-    case BaseIp:
-        if (c == '.') {
-            EnterIpDigit(IpDot);
-            return true;
-        }
-        if (c >= '0' && c <= '9') {
-            EnterIpDigit(c - '0');
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 // The keyboard's commands run the design's handlers, which are the window's own.
 struct KeyboardCommands {
@@ -298,12 +224,6 @@ struct KeyboardCommands {
         case KeyCommand::BitNumberingMenu:
             w.OpenBitNumberingMenu();
             break;
-        case KeyCommand::ToggleHelp:
-            w.ToggleHelp();
-            break;
-        case KeyCommand::ToggleBitCursor:
-            w.ShowBitCursor();
-            break;
         default:
             break;
         }
@@ -348,30 +268,37 @@ void TfrmMain::InstallKeyPreview() {
     handlers.KeyUp = [this](int key, ShiftState shift) { FormKeyUp(key, shift); };
     // The entries and lines of the inspector and the tape take their own keys.
     handlers.TakesOwnKeys = [this](const QWidget* widget) {
-        return strip_->TakesOwnKeys(widget) || tape_->TakesOwnKeys(widget);
+        return std::any_of(additions_.begin(), additions_.end(),
+                           [widget](const WindowAddition* a) { return a->TakesOwnKeys(widget); });
     };
     new KeyPreview(this, std::move(handlers)); // owned by the window
 }
 
 void TfrmMain::FormKeyDown(int key, ShiftState shift) {
     undoRecorder_->CloseStep(); // every key is an action of its own
-    if (RunBitCursorKey(key, shift)) {
-        return;
+    for (WindowAddition* addition : additions_) {
+        if (addition->TakesKeyFirst(key, shift)) {
+            return;
+        }
     }
     const KeyCommand command = CommandOfKeyDown(KeyPlace::Window, key, shift);
-    if (strip_->RunCommand(command) || tape_->RunCommand(command)) {
-        return;
+    for (WindowAddition* addition : additions_) {
+        if (addition->RunCommand(command)) {
+            return;
+        }
     }
     KeyboardCommands::Run(*this, command);
 }
 
 void TfrmMain::FormKeyPress(char key) {
     const auto c = static_cast<unsigned char>(key);
-    if (IsBitCursorShown() && IsDigitOfBase(CalcState.KeyboardBase, c)) {
-        return; // the cursor's cells take no digits
+    for (WindowAddition* addition : additions_) {
+        if (addition->TakesCharacter(c)) {
+            return;
+        }
     }
     const int refreshesBefore = announcer_->ValueRefreshes();
-    if (!EnterDigitOfBase(CalcState.KeyboardBase, c)) {
+    if (!EnterKeyboardDigit(CalcState.KeyboardBase, c)) {
         KeyboardCommands::Run(*this, CommandOfCharacter(KeyPlace::Window, c));
         return;
     }

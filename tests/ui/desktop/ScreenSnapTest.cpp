@@ -45,6 +45,42 @@ private slots:
         };
         QCOMPARE(SnappedPosition(QRect(at, QSize(575, 305)), monitors), snapped);
     }
+
+    // A 575 x 305 frame growing by the tape (300 wide) and the inspector (100 high) on a
+    // 1920 x 1080 monitor with a 27 px bar on top.
+    void grownFramePosition_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QSize>("grown");
+        QTest::addColumn<QPoint>("placed");
+        const QSize both(875, 405);
+        QTest::newRow("room enough stays") << QPoint(100, 100) << both << QPoint(100, 100);
+        QTest::newRow("at the right edge moves left by the growth")
+            << QPoint(1920 - 575, 100) << QSize(875, 305) << QPoint(1920 - 875, 100);
+        QTest::newRow("near the right edge moves left just enough")
+            << QPoint(1200, 100) << QSize(875, 305) << QPoint(1920 - 875, 100);
+        QTest::newRow("at the bottom moves up")
+            << QPoint(100, 1080 - 305) << QSize(575, 405) << QPoint(100, 1080 - 405);
+        QTest::newRow("corner: both axes")
+            << QPoint(1920 - 575, 1080 - 305) << both << QPoint(1920 - 875, 1080 - 405);
+        QTest::newRow("already past the edge: only the growth comes back")
+            << QPoint(1800, 100) << QSize(875, 305) << QPoint(1500, 100);
+        QTest::newRow("never past the left edge")
+            << QPoint(0, 100) << QSize(2100, 305) << QPoint(0, 100);
+        QTest::newRow("never above the bar")
+            << QPoint(100, 27) << QSize(575, 1200) << QPoint(100, 27);
+        QTest::newRow("already left of the area stays")
+            << QPoint(-50, 100) << QSize(2100, 305) << QPoint(-50, 100);
+        QTest::newRow("shrinking stays")
+            << QPoint(1500, 900) << QSize(300, 200) << QPoint(1500, 900);
+    }
+
+    void grownFramePosition() {
+        QFETCH(QPoint, at);
+        QFETCH(QSize, grown);
+        QFETCH(QPoint, placed);
+        const QRect before(at, QSize(575, 305));
+        QCOMPARE(GrownFramePosition(before, grown, QRect(0, 27, 1920, 1053)), placed);
+    }
 };
 
 QTEST_MAIN(ScreenSnapTest)

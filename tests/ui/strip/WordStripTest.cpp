@@ -102,6 +102,8 @@ private slots:
 
     void ctrlEAndTheMenuItemShowAndHideIt() {
         QVERIFY(window_.Open(WindowUnderTest::Shown::Active));
+        window_->move(200, 100); // with room below for the inspector
+        QTRY_COMPARE(window_->pos(), QPoint(200, 100));
         const QPoint place = window_->pos();
         const QImage designed = window_->grab().toImage();
 

@@ -89,6 +89,29 @@ private slots:
         QCOMPARE(Tape()->geometry(), QRect(559, 0, 300, 277 + 160));
     }
 
+    // What the window grows by moves it back onto its screen, no further than it must,
+    // and hiding the additions leaves it where it is.
+    void aGrownWindowStaysOnItsScreen() {
+        QVERIFY(window_.Open(WindowUnderTest::Shown::No));
+        const QRect screen = window_->screen()->availableGeometry();
+        QVERIFY2(screen.width() < 559 + 300, "the test screen is narrower than the tape");
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        const int top = screen.bottom() + 1 - window_->frameGeometry().height() - 23;
+        window_->move(200, top); // 23 px to spare below
+        QTRY_COMPARE(window_->frameGeometry().topLeft(), QPoint(200, top));
+
+        Key(Qt::Key_K, Qt::ControlModifier); // 300 wider: no further than the left edge
+        QTRY_COMPARE(window_->frameGeometry().topLeft(), QPoint(0, top));
+        Key(Qt::Key_E, Qt::ControlModifier); // 160 higher: up to the bottom edge
+        QTRY_COMPARE(window_->frameGeometry().topLeft(), QPoint(0, top - 160 + 23));
+        QCOMPARE(window_->frameGeometry().bottom(), screen.bottom());
+        Key(Qt::Key_K, Qt::ControlModifier);
+        Key(Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(window_->size(), QSize(559, 277));
+        QCOMPARE(window_->frameGeometry().topLeft(), QPoint(0, top - 160 + 23));
+    }
+
     void recordsEachStepAndFollowsUndo() {
         OpenWithTape(BaseHex);
         TypeText(QStringLiteral("2A"));
