@@ -143,7 +143,11 @@ void ReadCharacters(TextReading& reading, std::string_view text) {
 }
 
 std::string Quoted(std::string_view text) {
-    return "\"" + EscapedControls(text) + "\"";
+    // Appended rather than `"\"" + ...`, which GCC 12 misreads as an overlapping copy.
+    std::string quoted = "\"";
+    quoted += EscapedControls(text);
+    quoted += '"';
+    return quoted;
 }
 
 std::string SpokenRun(const std::string& run) {

@@ -3,7 +3,9 @@
 # tarnwick-conv.exe prints the notations, starts tarnwick.exe on a private X server with a
 # window manager, types a value, closes the window with Alt+F4 and checks that Tarnwick.ini
 # beside the executable holds the value; shows the inspector and checks that the window
-# grows and the file keeps it; then starts and closes it untouched with saved
+# grows and the file keeps it; shows the tape and checks that its lines go to
+# Tarnwick.tape beside the INI; opens the help window with F1 and toggles a bit from the
+# keyboard with F7; then starts and closes it untouched with saved
 # places off the screen and on it, and checks that the file keeps each place. Exits 77
 # (skipped) without Wine or an X server.
 #   smoke-test.sh build-windows/tarnwick-<version>-win64.zip
@@ -33,6 +35,7 @@ export WINEPATH=""
 work=$(mktemp -d)
 wm=""
 app=""
+during="" # a check to run while the window shows, after its keys
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null || true
   [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
@@ -78,8 +81,9 @@ start_and_close() {
     shift
     xdotool key --delay 150 "$@"
     sleep 1
-    # The window's client height, as the inspector adds to it.
-    height=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: [0-9]*x//p')
+    # The window's client size, as the inspector and the tape add to it.
+    size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+    [ -z "$during" ] || "$during"
   elif [ $# -gt 0 ]; then
     xdotool type --delay 80 "$@"
     sleep 0.5
@@ -111,11 +115,47 @@ tr -d '\r' <"$ini" | grep -q '^RegisterX=0x00001267$' || fail "Tarnwick.ini does
 echo "Tarnwick.ini beside tarnwick.exe holds the typed value"
 
 # The inspector: shown with Ctrl+E, the field typed as bounds, both kept in the file.
+during=""
 start_and_close --keys ctrl+e ctrl+l 1 5 colon 8 Return
-[ "$height" = 437 ] || fail "the window is $height high with the inspector, not 437"
+[ "$size" = 559x437 ] || fail "the window is $size with the inspector, not 559x437"
 tr -d '\r' <"$ini" | grep -q '^Inspector=1$' || fail "Tarnwick.ini does not keep the inspector shown"
 tr -d '\r' <"$ini" | grep -q '^FieldHigh=15$' || fail "Tarnwick.ini does not keep the field"
 echo "the inspector shows with Ctrl+E, grows the window and is kept with its field"
+
+# The tape: shown with Ctrl+K beside the inspector, a product typed (after an ENTER, so
+# that the 2 does not add to the X of the last run), the line kept in
+# Tarnwick.tape beside the INI, and the lines of the first run still there after another.
+tape="$dir/Tarnwick.tape"
+start_and_close --keys ctrl+k Return 2 Return 7 asterisk
+[ "$size" = 859x437 ] || fail "the window is $size with the inspector and the tape, not 859x437"
+tr -d '\r' <"$ini" | grep -q '^Tape=1$' || fail "Tarnwick.ini does not keep the tape shown"
+[ -f "$tape" ] || fail "no Tarnwick.tape beside tarnwick.exe"
+tr -d '\r' <"$tape" | grep -q '^0000000E 2 × 7 = 14$' ||
+  fail "Tarnwick.tape does not hold the line 2 × 7 = 14 but: $(tr -d '\r' <"$tape" | tail -n 4)"
+echo "the tape shows with Ctrl+K and its lines go to Tarnwick.tape"
+
+# F1: the help window beside the main window, closed again with Escape. F7: the cursor on
+# bit 31, one bit right, Space toggles bit 30; as a click on the cell would, after the
+# finished 14 it starts a new number (14 lifted into Y).
+help_window_opens_and_closes() {
+  helper=$(xdotool search --onlyvisible --name '^Tarnwick Keys$' 2>/dev/null | head -n 1 || true)
+  [ -n "$helper" ] || fail "F1 showed no window titled 'Tarnwick Keys'"
+  xdotool key Escape
+  sleep 1
+  if xdotool search --onlyvisible --name '^Tarnwick Keys$' >/dev/null 2>&1; then
+    fail "Escape left the help window open"
+  fi
+}
+during=help_window_opens_and_closes
+start_and_close --keys F1
+during=""
+start_and_close --keys F7 Right space Escape
+tr -d '\r' <"$ini" | grep -q '^RegisterX=0x40000000$' &&
+  tr -d '\r' <"$ini" | grep -q '^RegisterY=0x0000000E$' ||
+  fail "F7, Right and Space did not toggle bit 30 of a new X: $(tr -d '\r' <"$ini" | grep Register)"
+tr -d '\r' <"$tape" | grep -q '^40000000 bit 30 set: X = ' || fail "Tarnwick.tape has no line for the toggled bit"
+tr -d '\r' <"$tape" | grep -q '^0000000E 2 × 7 = 14$' || fail "Tarnwick.tape lost the first run's lines"
+echo "F1 opens and closes the help window; F7 and Space toggle a bit; the tape keeps earlier runs"
 
 # The place: a window started and closed untouched saves the place it was given, whether
 # its top-left corner lies off every monitor (above the screen, or above and left of it)

@@ -141,18 +141,24 @@ std::string OperationLine(const StepRecord& record, const StackState& after,
     }
 }
 
-// A step without a record: one bit of X (a bit or permission cell), or a new X.
+// A step without a record: a bit or permission cell. Its bit flips in X, or, after a
+// finished result, it begins a new number (the stack lifted or X cleared) with that bit
+// alone. Anything else says only the new X.
 std::string ChangeLine(const StackState& before, const StackState& after, LineNotation n) {
-    const Word changed = before.Reg[0] ^ after.Reg[0];
     const bool othersSame = before.Reg[1] == after.Reg[1] && before.Reg[2] == after.Reg[2] &&
                             before.Reg[3] == after.Reg[3];
-    if (othersSame && std::popcount(changed) == 1) {
-        const int bit = std::countr_zero(changed);
-        const bool set = (after.Reg[0] & changed) != 0;
-        return "bit " + std::to_string(bit) + (set ? " set" : " cleared") +
-               ": X = " + NumberText(after.Reg[0], n);
+    const bool lifted = after.Reg[1] == before.Reg[0] && after.Reg[2] == before.Reg[1] &&
+                        after.Reg[3] == before.Reg[2];
+    const Word changed = before.Reg[0] ^ after.Reg[0];
+    const bool flipped = othersSame && std::popcount(changed) == 1;
+    const bool begun = (othersSame || lifted) && std::popcount(after.Reg[0]) == 1;
+    if (!flipped && !begun) {
+        return "X = " + NumberText(after.Reg[0], n);
     }
-    return "X = " + NumberText(after.Reg[0], n);
+    const Word bitValue = flipped ? changed : after.Reg[0];
+    const bool set = (after.Reg[0] & bitValue) != 0;
+    return "bit " + std::to_string(std::countr_zero(bitValue)) + (set ? " set" : " cleared") +
+           ": X = " + NumberText(after.Reg[0], n);
 }
 
 } // namespace

@@ -106,6 +106,17 @@ TEST(StepLineTest, AStepWithoutRecordSaysWhatChangedInX) {
     EXPECT_EQ(LineOfStep(nullptr, after, before, {}, Hex).Text, "bit 7 cleared: X = 10");
     after.Reg[0] = 0x13;
     EXPECT_EQ(LineOfStep(nullptr, before, after, {}, Hex).Text, "X = 13");
+
+    // After a finished result a cell begins a new number: lifted, or X cleared first.
+    StackState result;
+    result.Reg = {0xE, 2, 1, 0};
+    StackState begun;
+    begun.Reg = {0x40000000, 0xE, 2, 1};
+    EXPECT_EQ(LineOfStep(nullptr, result, begun, {}, Hex).Text, "bit 30 set: X = 4000 0000");
+    begun.Reg = {0x40000000, 2, 1, 0};
+    EXPECT_EQ(LineOfStep(nullptr, result, begun, {}, Hex).Text, "bit 30 set: X = 4000 0000");
+    begun.Reg = {0x3, 0xE, 2, 1}; // two bits: no cell did that
+    EXPECT_EQ(LineOfStep(nullptr, result, begun, {}, Hex).Text, "X = 3");
 }
 
 TEST(StepLineTest, NumbersFollowTheKeyboardBase) {
