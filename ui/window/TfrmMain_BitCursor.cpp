@@ -19,7 +19,7 @@ void TfrmMain::ShowBitCursor() {
         bitCursor_ = new BitCursor(this, bitCells_, permissions);
     }
     if (!bitCursor_->Show()) {
-        announcer_->AnnounceLater(QStringLiteral("No bit cells shown"));
+        announcer_->AnnounceLater(tr("No bit cells shown"));
         return;
     }
     AnnounceCursorCell();
@@ -59,7 +59,7 @@ bool TfrmMain::RunBitCursorKey(int key, ShiftState shift) {
     const KeyCommand command = CommandOfKeyDown(KeyPlace::BitCursor, key, shift);
     if (!bitCursor_->OnShownCell() || command == KeyCommand::CursorLeave) {
         bitCursor_->Hide();
-        announcer_->AnnounceLater(QStringLiteral("Typing into X"));
+        announcer_->AnnounceLater(tr("Typing into X"));
         return command != KeyCommand::None;
     }
     switch (command) {
