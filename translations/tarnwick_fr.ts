@@ -1241,11 +1241,11 @@ Clic droit : afficher le menu contextuel</translation>
     </message>
     <message>
         <source>%1 on</source>
-        <translation>%1 activé</translation>
+        <translation>%1 : activé</translation>
     </message>
     <message>
         <source>%1 off</source>
-        <translation>%1 désactivé</translation>
+        <translation>%1 : désactivé</translation>
     </message>
     <message>
         <source>Keyboard input in %1</source>
