@@ -84,6 +84,7 @@ startup-bench: bench-build
 # Instruction counts do not drift with the machine's load as wall times do.
 startup-callgrind: bench-build
 	python3 bench/startup_callgrind.py --build build-bench
+	python3 bench/startup_callgrind.py --build build-bench --lang de_DE.UTF-8
 
 screenshots: bench-build
 	cmake --build build-bench -j $(JOBS) --target tarnwick_screenshots

@@ -30,7 +30,8 @@ import tempfile
 import time
 from typing import Dict, List, Optional, Tuple
 
-CAPTION = "Ostrevan Tarnwick 1.0.4 by Pellamere"
+# The window's caption in every language ("by", "von", "par" Pellamere).
+CAPTION_START = "Ostrevan Tarnwick 1.0.4 "
 GOAL_RATIO = 1.1
 WINDOW_WIDTH = 559
 PROBE_ROWS = (12, 60, 138, 200, 265)  # across the controls of both windows
@@ -190,7 +191,7 @@ class X11:
             return False
         if attributes.map_state != IS_VIEWABLE or self.window_pid(window) != pid:
             return False
-        return self.window_name(window) == CAPTION
+        return (self.window_name(window) or "").startswith(CAPTION_START)
 
     def wait_for_window(self, pid: int, process: subprocess.Popen, timeout: float) -> int:
         """Blocks until the program's window is viewable; returns the window."""
