@@ -9,7 +9,9 @@
 #   make bench          build optimised and run the benchmarks
 #   make startup-bench  start-up time and memory against a bare Qt window (Xvfb, openbox)
 #   make startup-callgrind  start-up instruction counts against the bare window (callgrind)
-#   make screenshots    render the window into docs/ (1x, 2x, font DPI 144, dark palette)
+#   make screenshots    render the window into docs/ (1x, 2x, font DPI 144, dark palette;
+#                       German and French at 1x and 2x)
+#   make translations   refresh translations/*.ts from the sources (lupdate), for the translators
 #   make windows        cross-build for 64-bit Windows (Qt built once into ~/.cache), pack
 #                       build-windows/tarnwick-<version>-win64.zip
 #   make windows-test   the same with the engine, converter and settings tests, all run
@@ -20,7 +22,7 @@ FUZZ_SECONDS ?= 30
 FUZZ_TEST_SECONDS ?= 20
 
 .PHONY: all build run test package package-check fuzz fuzz-build fuzz-long bench bench-build startup-bench \
-        startup-callgrind screenshots windows windows-test clean
+        startup-callgrind screenshots translations windows windows-test clean
 
 all: build
 
@@ -74,12 +76,15 @@ bench: bench-build
 	./build-bench/bench/tarnwick_conv_bench
 	./build-bench/bench/tarnwick_save_bench
 
+# In English, and in German: a translation is loaded only where the desktop's language asks.
 startup-bench: bench-build
 	python3 bench/startup_memory.py --build build-bench
+	python3 bench/startup_memory.py --build build-bench --lang de_DE.UTF-8
 
 # Instruction counts do not drift with the machine's load as wall times do.
 startup-callgrind: bench-build
 	python3 bench/startup_callgrind.py --build build-bench
+	python3 bench/startup_callgrind.py --build build-bench --lang de_DE.UTF-8
 
 screenshots: bench-build
 	cmake --build build-bench -j $(JOBS) --target tarnwick_screenshots
@@ -87,6 +92,20 @@ screenshots: bench-build
 	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./build-bench/ui/tarnwick_screenshots docs -2x
 	QT_QPA_PLATFORM=offscreen QT_FONT_DPI=144 ./build-bench/ui/tarnwick_screenshots docs -fontdpi144
 	QT_QPA_PLATFORM=offscreen ./build-bench/ui/tarnwick_screenshots docs -dark --dark-palette
+	for language in de fr; do \
+	  QT_QPA_PLATFORM=offscreen ./build-bench/ui/tarnwick_screenshots docs -$$language \
+	    --language=$$language && \
+	  QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./build-bench/ui/tarnwick_screenshots docs \
+	    -$$language-2x --language=$$language || exit 1; \
+	done
+
+# Every text the sources pass through tr() or Phrase() (the engine's translation hook),
+# without line numbers so that a change of code alone leaves the files as they are;
+# texts no longer in the sources are dropped (docs/translating.md).
+LUPDATE ?= /usr/lib/qt6/bin/lupdate
+translations:
+	$(LUPDATE) -silent -no-obsolete -locations none -tr-function-alias translate+=Phrase \
+	  engine ui app -ts translations/tarnwick_de.ts translations/tarnwick_fr.ts
 
 # Windows: built on this machine with mingw-w64 and tested under Wine; not part of make test.
 windows:

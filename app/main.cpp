@@ -1,4 +1,5 @@
 // Entry point: application object, main window, saved settings, command line, message loop.
+#include "language/Language.h"
 #include "settings/Settings.h"
 #include "settings/SettingsAutosave.h"
 #include "settings/SettingsPath.h"
@@ -14,6 +15,7 @@
 #include "window/TfrmMain.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSessionManager>
@@ -62,12 +64,17 @@ void Run(QApplication& app, StartUpWarmUp& warmUp) {
     // Lets docks and task bars match the window to its launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.ostrevan.Tarnwick"));
 
+    // While the warm-up thread reads the font catalogue; the window's texts need it.
+    const SettingsLocation location = DefaultSettingsLocation();
+    InstallTranslations(
+        app, ChosenLanguage(ReadLanguageSetting(location), QLocale::system().uiLanguages()));
+
     warmUp.Wait(); // the window's first act is to load its fonts
     TfrmMain window;
     // The window's own icon: Qt hands an application icon to a new window twice, each time
     // converting every size and sending it to the display server.
     window.setWindowIcon(icon);
-    SettingsAutosave autosave(window, DefaultSettingsLocation());
+    SettingsAutosave autosave(window, location);
     window.SetSettingsPath(autosave.Location().writePath);
     TapeFile tapeFile(window.Tape(), DefaultTapeFilePath(autosave.Location().writePath));
     window.SetCloseQueryHandler([&autosave, &tapeFile] {

@@ -20,7 +20,7 @@ Each thread is counted on its own (--separate-threads). The other threads (the s
 thread, Qt's X11 event reader and D-Bus threads) are counted for their whole life, which
 for all but the start-up thread is little beyond their start.
 
-    python3 bench/startup_callgrind.py [--build build-bench] [--runs 3] [--keep DIR]
+    python3 bench/startup_callgrind.py [--build build-bench] [--runs 3] [--keep DIR] [--lang de_DE.UTF-8]
 
 --keep leaves the profiles in DIR (callgrind_annotate --inclusive=yes DIR/calculator-1.1-01
 shows where the first frame's instructions go). Needs valgrind, Xvfb, openbox and dbus-daemon.
@@ -135,6 +135,8 @@ def main() -> int:
     parser.add_argument("--settle", type=float, default=2.0,
                         help="seconds without CPU use before the window is closed")
     parser.add_argument("--keep", help="folder to keep the callgrind profiles in")
+    parser.add_argument("--lang", default="C.UTF-8",
+                        help="LANG of the desktop, such as de_DE.UTF-8 (default C.UTF-8)")
     args = parser.parse_args()
 
     calculator = os.path.join(args.build, "app", "tarnwick")
@@ -149,7 +151,7 @@ def main() -> int:
 
     profiles = args.keep or tempfile.mkdtemp(prefix="tarnwick-callgrind-")
     os.makedirs(profiles, exist_ok=True)
-    desktop = Desktop()
+    desktop = Desktop(args.lang)
     x11 = X11(desktop.display)
     results: Dict[str, List[Dict[str, float]]] = {"bare": [], "calculator": []}
     try:

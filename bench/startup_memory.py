@@ -10,7 +10,7 @@ manager's close button does (WM_DELETE_WINDOW).  The calculator runs from a
 fresh copy in a temporary directory each time, so it always starts without a settings
 file.  Python 3 standard library only; needs Xvfb, openbox and dbus-daemon.
 
-    python3 bench/startup_memory.py [--build build-bench] [--runs 10]
+    python3 bench/startup_memory.py [--build build-bench] [--runs 10] [--lang de_DE.UTF-8]
 """
 
 from __future__ import annotations
@@ -30,7 +30,8 @@ import tempfile
 import time
 from typing import Dict, List, Optional, Tuple
 
-CAPTION = "Ostrevan Tarnwick 1.0.4 by Pellamere"
+# The window's caption in every language ("by", "von", "par" Pellamere).
+CAPTION_START = "Ostrevan Tarnwick 1.0.4 "
 GOAL_RATIO = 1.1
 WINDOW_WIDTH = 559
 PROBE_ROWS = (12, 60, 138, 200, 265)  # across the controls of both windows
@@ -190,7 +191,7 @@ class X11:
             return False
         if attributes.map_state != IS_VIEWABLE or self.window_pid(window) != pid:
             return False
-        return self.window_name(window) == CAPTION
+        return (self.window_name(window) or "").startswith(CAPTION_START)
 
     def wait_for_window(self, pid: int, process: subprocess.Popen, timeout: float) -> int:
         """Blocks until the program's window is viewable; returns the window."""
@@ -255,7 +256,7 @@ class X11:
 class Desktop:
     """A private Xvfb with openbox and a session bus, in its own temporary home."""
 
-    def __init__(self) -> None:
+    def __init__(self, lang: str = "C.UTF-8") -> None:
         self.home = tempfile.mkdtemp(prefix="tarnwick-startup-")
         self.runtime = os.path.join(self.home, "runtime")
         os.mkdir(self.runtime, 0o700)
@@ -283,7 +284,8 @@ class Desktop:
             "XDG_RUNTIME_DIR": self.runtime,
             "XDG_CONFIG_HOME": os.path.join(self.home, "config"),
             "XDG_CACHE_HOME": os.path.join(self.home, "cache"),
-            "LANG": "C.UTF-8",
+            # The user's language: the program then loads that translation and Qt's own.
+            "LANG": lang,
         }
         # A login session has a session bus; without one, each program's first accessibility
         # update would have Qt fork dbus-launch to start a bus, and the copy-on-write faults
@@ -427,6 +429,8 @@ def main() -> int:
     parser.add_argument("--build", default=os.path.join(os.path.dirname(here), "build-bench"),
                         help="build directory holding app/tarnwick and bench/tarnwick_bare_window")
     parser.add_argument("--runs", type=int, default=10, help="runs of each program")
+    parser.add_argument("--lang", default="C.UTF-8",
+                        help="LANG of the desktop, such as de_DE.UTF-8 (default C.UTF-8)")
     parser.add_argument("--settle", type=float, default=1.0,
                         help="seconds without CPU use before the memory is read")
     args = parser.parse_args()
@@ -442,7 +446,7 @@ def main() -> int:
     print(f"load average {load:.2f}" + ("  (busy machine: figures will be noisy)"
                                         if load >= 1 else ""))
 
-    desktop = Desktop()
+    desktop = Desktop(args.lang)
     x11 = X11(desktop.display)
     results: Dict[str, List[Dict[str, float]]] = {"bare": [], "calculator": []}
     try:

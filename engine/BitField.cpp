@@ -1,5 +1,7 @@
 #include "BitField.h"
 
+#include "Phrases.h"
+
 #include <string>
 #include <utility>
 
@@ -40,19 +42,14 @@ FieldDeposit DepositFieldValue(Word target, BitField field, Word value, bool isS
     const Word mostNegative = ~(largest >> 1);
     const bool fits = value <= largest || (isSigned && value >= mostNegative);
     if (!fits) {
-        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about a literal
-        // joined to a temporary string in an optimised build.
-        std::string refusal = "Too wide for ";
-        refusal += std::to_string(width);
-        refusal += width == 1 ? " bit: " : " bits: ";
-        if (isSigned && width < 32) {
-            refusal += '-';
-            refusal += std::to_string(Word{0} - mostNegative);
-            refusal += " to ";
-        } else {
-            refusal += "0 to ";
-        }
-        refusal += std::to_string(largest);
+        const std::string range =
+            isSigned && width < 32
+                ? Filled(Phrase("BitField", "-%1 to %2"),
+                         {std::to_string(Word{0} - mostNegative), std::to_string(largest)})
+                : Filled(Phrase("BitField", "0 to %1"), {std::to_string(largest)});
+        std::string refusal = Filled(width == 1 ? Phrase("BitField", "Too wide for %1 bit: %2")
+                                                : Phrase("BitField", "Too wide for %1 bits: %2"),
+                                     {std::to_string(width), range});
         deposit.Refusal = std::move(refusal);
         return deposit;
     }

@@ -1,6 +1,7 @@
 #include "CalcState.h"
 
 #include "OperationFlags.h"
+#include "Phrases.h"
 #include "StepRecord.h"
 
 #include <cstdint>
@@ -91,7 +92,9 @@ bool RefuseZeroDivisor() {
     if (CalcState.X() != 0) {
         return false;
     }
-    NotifyError(DivideByZeroText, ErrorCaption);
+    // DivideByZeroText and ErrorCaption in the user's language.
+    NotifyError(Phrase("CalcState", "Can not divide by zero!"),
+                Phrase("CalcState", "Tarnwick Error"));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "CopyNotations.h"
 
 #include "Formatting.h"
+#include "Phrases.h"
 
 #include <string_view>
 
@@ -28,38 +29,39 @@ std::string HexIntel(Word x) {
     return Joined(x >= 0xA0000000u ? "0" : "", FormatHex8(x), "H");
 }
 
-const char* Label(CopyNotation notation) {
+// The label names the notation in the user's words; empty for the ASCII copy.
+std::string Label(CopyNotation notation) {
     switch (notation) {
     case CopyNotation::HexC:
     case CopyNotation::OctC:
-        return "(C-Style)";
+        return Phrase("CopyNotations", "(C-Style)");
     case CopyNotation::HexIA:
     case CopyNotation::BinIA:
     case CopyNotation::OctIA:
     case CopyNotation::OctIAQ:
-        return "(Intel ASM)";
+        return Phrase("CopyNotations", "(Intel ASM)");
     case CopyNotation::HexMA:
-        return "(Motorola  ASM)";
+        return Phrase("CopyNotations", "(Motorola  ASM)");
     case CopyNotation::HexBasic:
     case CopyNotation::OctBasic:
-        return "(Basic)";
+        return Phrase("CopyNotations", "(Basic)");
     case CopyNotation::HexPure:
     case CopyNotation::Dec:
     case CopyNotation::BinPure:
     case CopyNotation::OctPure:
-        return "(Pure Number)";
+        return Phrase("CopyNotations", "(Pure Number)");
     case CopyNotation::DecGroup:
-        return "(Grouped)";
+        return Phrase("CopyNotations", "(Grouped)");
     case CopyNotation::DecGMK:
-        return "(G/M/K)";
+        return Phrase("CopyNotations", "(G/M/K)");
     case CopyNotation::BinIP:
-        return "(IP Address)";
+        return Phrase("CopyNotations", "(IP Address)");
     case CopyNotation::OctFile:
-        return "(File Permission)";
+        return Phrase("CopyNotations", "(File Permission)");
     case CopyNotation::Ascii:
         break;
     }
-    return nullptr;
+    return {};
 }
 
 } // namespace
@@ -107,16 +109,16 @@ std::string CopyNotationText(CopyNotation notation, Word x) {
 }
 
 std::string CopyNotationCaption(CopyNotation notation, Word x) {
-    std::string caption = "Copy As \"";
+    std::string quoted = "\"";
     // A single "&" would turn the Basic prefix's "H" or "O" into an access key.
     if (notation == CopyNotation::HexBasic || notation == CopyNotation::OctBasic) {
-        caption.push_back('&');
+        quoted.push_back('&');
     }
-    caption += CopyNotationText(notation, x);
-    caption.push_back('"');
-    if (const char* label = Label(notation)) {
-        caption.push_back(' ');
-        caption += label;
+    quoted += CopyNotationText(notation, x);
+    quoted.push_back('"');
+    const std::string label = Label(notation);
+    if (label.empty()) {
+        return Filled(Phrase("CopyNotations", "Copy As %1"), {quoted});
     }
-    return caption;
+    return Filled(Phrase("CopyNotations", "Copy As %1 %2"), {quoted, label});
 }

@@ -2,6 +2,7 @@
 
 #include "AsciiText.h"
 #include "Formatting.h"
+#include "Phrases.h"
 
 #include <algorithm>
 #include <array>
@@ -151,23 +152,30 @@ std::string FieldLabel(int scheme, BitField field) {
 std::string FieldSpokenLabel(int scheme, BitField field) {
     const BitLabel high = LabelOfBit(scheme, field.High);
     const BitLabel low = LabelOfBit(scheme, field.Low);
-    const std::string group = NumberingGroupBits(scheme) == 16 ? "half " : "byte ";
+    const std::string highNumber = std::to_string(high.Number);
+    const std::string lowNumber = std::to_string(low.Number);
     if (high.Group < 0) {
         if (field.High == field.Low) {
-            return "bit " + std::to_string(high.Number);
+            return Filled(Phrase("FieldNumbering", "bit %1"), {highNumber});
         }
-        return std::to_string(high.Number) + " to " + std::to_string(low.Number);
+        return Filled(Phrase("FieldNumbering", "%1 to %2"), {highNumber, lowNumber});
     }
-    const std::string highGroup = group + std::to_string(high.Group);
+    const bool halves = NumberingGroupBits(scheme) == 16;
+    const std::string highGroup = std::to_string(high.Group);
+    const std::string lowGroup = std::to_string(low.Group);
     if (field.High == field.Low) {
-        return highGroup + " bit " + std::to_string(high.Number);
+        return Filled(halves ? Phrase("FieldNumbering", "half %1 bit %2")
+                             : Phrase("FieldNumbering", "byte %1 bit %2"),
+                      {highGroup, highNumber});
     }
     if (high.Group == low.Group) {
-        return highGroup + " bits " + std::to_string(high.Number) + " to " +
-               std::to_string(low.Number);
+        return Filled(halves ? Phrase("FieldNumbering", "half %1 bits %2 to %3")
+                             : Phrase("FieldNumbering", "byte %1 bits %2 to %3"),
+                      {highGroup, highNumber, lowNumber});
     }
-    return highGroup + " bit " + std::to_string(high.Number) + " to " + group +
-           std::to_string(low.Group) + " bit " + std::to_string(low.Number);
+    return Filled(halves ? Phrase("FieldNumbering", "half %1 bit %2 to half %3 bit %4")
+                         : Phrase("FieldNumbering", "byte %1 bit %2 to byte %3 bit %4"),
+                  {highGroup, highNumber, lowGroup, lowNumber});
 }
 
 FieldReading ReadFieldText(int scheme, std::string_view text) {
@@ -176,7 +184,8 @@ FieldReading ReadFieldText(int scheme, std::string_view text) {
     FieldTextReader reader(text);
     reader.SkipBlanks();
     if (reader.AtEnd()) {
-        return Refused("No field: type its bits as " + example);
+        return Refused(
+            Filled(Phrase("FieldNumbering", "No field: type its bits as %1"), {example}));
     }
     const bool bracketed = reader.Take("[");
     reader.SkipBlanks();
@@ -196,7 +205,8 @@ FieldReading ReadFieldText(int scheme, std::string_view text) {
     }
     reader.SkipBlanks();
     if (!first || !reader.AtEnd()) {
-        return Refused("Not a field: type its bits as " + example);
+        return Refused(
+            Filled(Phrase("FieldNumbering", "Not a field: type its bits as %1"), {example}));
     }
     if (!second) {
         second = first;
@@ -204,9 +214,10 @@ FieldReading ReadFieldText(int scheme, std::string_view text) {
 
     const bool grouped = NumberingGroupBits(scheme) != 0;
     if (!grouped && (first->Group || second->Group)) {
-        return Refused("Not a field: the numbering " +
-                       std::string(NumberingNames[static_cast<std::size_t>(scheme)]) +
-                       " has no groups; type its bits as " + example);
+        return Refused(
+            Filled(Phrase("FieldNumbering",
+                          "Not a field: the numbering %1 has no groups; type its bits as %2"),
+                   {NumberingNames[static_cast<std::size_t>(scheme)], example}));
     }
     if (grouped) {
         const int shared = first->Group.value_or(second->Group.value_or(0));
@@ -219,8 +230,9 @@ FieldReading ReadFieldText(int scheme, std::string_view text) {
         const std::optional<int> position =
             PositionOf(scheme, {bounds[i]->Group.value_or(-1), bounds[i]->Number});
         if (!position) {
-            return Refused("No bit " + std::string(bounds[i]->Text) + " in the numbering " +
-                           NumberingNames[static_cast<std::size_t>(scheme)]);
+            return Refused(
+                Filled(Phrase("FieldNumbering", "No bit %1 in the numbering %2"),
+                       {bounds[i]->Text, NumberingNames[static_cast<std::size_t>(scheme)]}));
         }
         positions[i] = *position;
     }

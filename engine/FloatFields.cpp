@@ -2,6 +2,7 @@
 
 #include "AsciiText.h"
 #include "FloatText.h"
+#include "Phrases.h"
 
 #include <cstdio>
 
@@ -55,20 +56,20 @@ FloatFields FloatFieldsOf(Word bits) {
     return fields;
 }
 
-const char* FloatClassName(FloatClass floatClass) {
+std::string FloatClassName(FloatClass floatClass) {
     switch (floatClass) {
     case FloatClass::Zero:
-        return "zero";
+        return Phrase("FloatFields", "zero");
     case FloatClass::Subnormal:
-        return "subnormal";
+        return Phrase("FloatFields", "subnormal");
     case FloatClass::Normal:
-        return "normal";
+        return Phrase("FloatFields", "normal");
     case FloatClass::Infinity:
-        return "infinity";
+        return Phrase("FloatFields", "infinity");
     case FloatClass::QuietNan:
-        return "quiet NaN";
+        return Phrase("FloatFields", "quiet NaN");
     case FloatClass::SignallingNan:
-        return "signalling NaN";
+        return Phrase("FloatFields", "signalling NaN");
     }
     return "";
 }
@@ -83,21 +84,20 @@ std::string FloatClassNote(const FloatFields& fields) {
         if (fields.Payload == 0) {
             return FloatClassName(fields.Class);
         }
-        return std::string(FloatClassName(fields.Class)) + ", payload " +
-               HexText(fields.Payload, 1);
+        return Filled(Phrase("FloatFields", "%1, payload %2"),
+                      {FloatClassName(fields.Class), HexText(fields.Payload, 1)});
     default:
         return FloatClassName(fields.Class);
     }
 }
 
 std::string FloatFieldsText(const FloatFields& fields) {
-    std::string out = fields.Negative ? "sign 1, exponent " : "sign 0, exponent ";
-    out += std::to_string(fields.RawExponent);
+    std::string exponent = std::to_string(fields.RawExponent);
     if (fields.RawExponent != MaxRawExponent) {
-        out += " (2^" + std::to_string(fields.Exponent) + ")";
+        exponent += " (2^" + std::to_string(fields.Exponent) + ")";
     }
-    out += ", fraction " + HexText(fields.Fraction, 6);
-    return out;
+    return Filled(Phrase("FloatFields", "sign %1, exponent %2, fraction %3"),
+                  {fields.Negative ? "1" : "0", exponent, HexText(fields.Fraction, 6)});
 }
 
 FloatEntry ReadFloatEntry(std::string_view text) {
@@ -116,14 +116,16 @@ FloatEntry ReadFloatEntry(std::string_view text) {
         entry.Bits = reading.Bits;
         break;
     case FloatTextFault::TooLarge:
-        entry.Refusal = "Too large for a float";
+        entry.Refusal = Phrase("FloatFields", "Too large for a float");
         break;
     case FloatTextFault::TooSmall:
-        entry.Refusal = "Too small for a float: it would read as 0";
+        entry.Refusal = Phrase("FloatFields", "Too small for a float: it would read as 0");
         break;
     default:
-        entry.Refusal = text.empty() ? "No float: type a number such as 1.5, inf or nan"
-                                     : "Not a float: type a number such as 1.5, inf or nan";
+        entry.Refusal =
+            text.empty()
+                ? Phrase("FloatFields", "No float: type a number such as 1.5, inf or nan")
+                : Phrase("FloatFields", "Not a float: type a number such as 1.5, inf or nan");
         break;
     }
     return entry;

@@ -25,7 +25,7 @@ struct FloatFields {
 FloatFields FloatFieldsOf(Word bits);
 
 // "zero", "subnormal", "normal", "infinity", "quiet NaN", "signalling NaN".
-const char* FloatClassName(FloatClass floatClass);
+std::string FloatClassName(FloatClass floatClass);
 
 // What the text alone does not say, or empty: "subnormal", "infinity", "quiet NaN",
 // "signalling NaN, payload 0x1", "quiet NaN, payload 0x2A". A normal number, zero and the

@@ -1,6 +1,7 @@
 #include "SpokenForm.h"
 
 #include "Formatting.h"
+#include "Phrases.h"
 
 #include <cstdint>
 
@@ -28,20 +29,20 @@ std::string SpokenDecimal(Word v) {
         // Written out: punctuation settings may drop a bare "-".
         const auto magnitude =
             static_cast<std::uint32_t>(-static_cast<std::int64_t>(static_cast<std::int32_t>(v)));
-        return "minus " + std::to_string(magnitude);
+        return Filled(Phrase("SpokenForm", "minus %1"), {std::to_string(magnitude)});
     }
     return std::to_string(v);
 }
 
 std::string SpokenByte(unsigned byte) {
     if (byte == ' ') {
-        return "space";
+        return Phrase("SpokenForm", "space");
     }
     if (byte == '.') {
-        return "dot";
+        return Phrase("SpokenForm", "dot");
     }
     const std::string shown = CharOfByte(byte);
-    return shown == "." ? "none" : shown;
+    return shown == "." ? Phrase("SpokenForm", "none") : shown;
 }
 
 std::string SpokenCharacters(Word v) {
@@ -64,16 +65,16 @@ std::string SpokenCharacters(Word v) {
 SpokenValue SpeakValue(Word v, int base) {
     switch (base) {
     case BaseHex:
-        return {"hex", WithoutLeadingZeros(FormatHex8(v))};
+        return {Phrase("SpokenForm", "hex"), WithoutLeadingZeros(FormatHex8(v))};
     case BaseOct:
-        return {"octal", WithoutLeadingZeros(FormatOctal(v))};
+        return {Phrase("SpokenForm", "octal"), WithoutLeadingZeros(FormatOctal(v))};
     case BaseBin:
-        return {"binary", SpacedBinary(v)};
+        return {Phrase("SpokenForm", "binary"), SpacedBinary(v)};
     case BaseIp:
-        return {"IP", FormatIpDotted(v)};
+        return {Phrase("SpokenForm", "IP"), FormatIpDotted(v)};
     case BaseChar:
-        return {"characters", SpokenCharacters(v)};
+        return {Phrase("SpokenForm", "characters"), SpokenCharacters(v)};
     default:
-        return {"decimal", SpokenDecimal(v)};
+        return {Phrase("SpokenForm", "decimal"), SpokenDecimal(v)};
     }
 }

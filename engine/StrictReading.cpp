@@ -3,6 +3,7 @@
 #include "AsciiText.h"
 #include "DigitRun.h"
 #include "FloatText.h"
+#include "Phrases.h"
 
 #include <cstdint>
 
@@ -12,11 +13,25 @@ constexpr std::uint64_t WordLimit = 0xFFFFFFFFu;
 constexpr std::uint64_t SignedLimit = 0x7FFFFFFFu;
 constexpr std::uint64_t NegativeLimit = 0x80000000u;
 
-const char* const NotANotation = "is not a number in a known notation";
-const char* const DoesNotFit = "does not fit in 32 bits";
-const char* const OutsideSignedRange = "is outside the signed range -2147483648 to 2147483647";
-const char* const MinusNotTaken = "has a minus sign, which only decimal numbers and floats take";
-const char* const NegativeUnsigned = "is negative, but read unsigned";
+std::string NotANotation() {
+    return Phrase("StrictReading", "is not a number in a known notation");
+}
+
+std::string DoesNotFit() {
+    return Phrase("StrictReading", "does not fit in 32 bits");
+}
+
+std::string OutsideSignedRange() {
+    return Phrase("StrictReading", "is outside the signed range -2147483648 to 2147483647");
+}
+
+std::string MinusNotTaken() {
+    return Phrase("StrictReading", "has a minus sign, which only decimal numbers and floats take");
+}
+
+std::string NegativeUnsigned() {
+    return Phrase("StrictReading", "is negative, but read unsigned");
+}
 
 enum class DecimalRange { Either, Signed, Unsigned };
 
@@ -37,47 +52,48 @@ StrictReading Read(Word value, ValueKind kind) {
     return reading;
 }
 
-const char* DigitName(int base) {
+std::string DigitName(int base) {
     switch (base) {
     case 2:
-        return "a binary digit";
+        return Phrase("StrictReading", "a binary digit");
     case 8:
-        return "an octal digit";
+        return Phrase("StrictReading", "an octal digit");
     case 16:
-        return "a hexadecimal digit";
+        return Phrase("StrictReading", "a hexadecimal digit");
     default:
-        return "a decimal digit";
+        return Phrase("StrictReading", "a decimal digit");
     }
 }
 
 std::string RefusalOfRun(const DigitRun& run, std::string_view digits, int base) {
     switch (run.Fault) {
     case DigitRunFault::NoDigits:
-        return "has no digits";
+        return Phrase("StrictReading", "has no digits");
     case DigitRunFault::MisplacedGrouping:
-        return "has a group separator out of place";
+        return Phrase("StrictReading", "has a group separator out of place");
     default:
         break;
     }
     const char offender = digits[run.Offender];
     if (static_cast<unsigned char>(offender) > 0x20 &&
         static_cast<unsigned char>(offender) < 0x7F) {
-        return std::string("'") + offender + "' is not " + DigitName(base);
+        return Filled(Phrase("StrictReading", "'%1' is not %2"),
+                      {std::string(1, offender), DigitName(base)});
     }
-    return std::string("has a character that is not ") + DigitName(base);
+    return Filled(Phrase("StrictReading", "has a character that is not %1"), {DigitName(base)});
 }
 
 // Hexadecimal, octal and binary: at most 32 significant bits, no sign.
 StrictReading ReadRadix(std::string_view digits, int base, ValueKind kind, bool negative) {
     if (negative) {
-        return Refused(MinusNotTaken);
+        return Refused(MinusNotTaken());
     }
     const DigitRun run = ReadDigitRun(digits, base);
     if (run.Fault != DigitRunFault::None) {
         return Refused(RefusalOfRun(run, digits, base));
     }
     if (run.Value > WordLimit) {
-        return Refused(DoesNotFit);
+        return Refused(DoesNotFit());
     }
     return Read(static_cast<Word>(run.Value), kind);
 }
@@ -89,31 +105,33 @@ StrictReading ReadDecimal(std::string_view digits, bool negative, DecimalRange r
     const DigitRun run = ReadDigitRun(digits, 10, separator);
     if (run.Fault == DigitRunFault::NotADigit && withoutNotation) {
         if (HasFloatShape(digits)) {
-            return Refused("is not an integer; a float is written with an f suffix, as " +
-                           std::string(negative ? "-" : "") + std::string(digits) + "f");
+            return Refused(
+                Filled(Phrase("StrictReading",
+                              "is not an integer; a float is written with an f suffix, as %1"),
+                       {std::string(negative ? "-" : "") + std::string(digits) + "f"}));
         }
-        return Refused(NotANotation);
+        return Refused(NotANotation());
     }
     if (run.Fault != DigitRunFault::None) {
         return Refused(RefusalOfRun(run, digits, 10));
     }
     if (negative) {
         if (range == DecimalRange::Unsigned) {
-            return Refused(NegativeUnsigned);
+            return Refused(NegativeUnsigned());
         }
         if (run.Value > NegativeLimit) {
-            return Refused(range == DecimalRange::Signed ? OutsideSignedRange : DoesNotFit);
+            return Refused(range == DecimalRange::Signed ? OutsideSignedRange() : DoesNotFit());
         }
         return Read(static_cast<Word>(0u - run.Value), ValueKind::SignedDecimal);
     }
     if (range == DecimalRange::Signed) {
         if (run.Value > SignedLimit) {
-            return Refused(OutsideSignedRange);
+            return Refused(OutsideSignedRange());
         }
         return Read(static_cast<Word>(run.Value), ValueKind::SignedDecimal);
     }
     if (run.Value > WordLimit) {
-        return Refused(DoesNotFit);
+        return Refused(DoesNotFit());
     }
     return Read(static_cast<Word>(run.Value), ValueKind::UnsignedDecimal);
 }
@@ -139,10 +157,10 @@ bool IsIpShaped(std::string_view text) {
 
 StrictReading ReadIp(std::string_view text, bool negative) {
     if (negative) {
-        return Refused(MinusNotTaken);
+        return Refused(MinusNotTaken());
     }
     if (!IsIpShaped(text)) {
-        return Refused("is not an IP address of four dotted parts");
+        return Refused(Phrase("StrictReading", "is not an IP address of four dotted parts"));
     }
     Word value = 0;
     while (true) {
@@ -150,14 +168,14 @@ StrictReading ReadIp(std::string_view text, bool negative) {
         const std::string_view part = text.substr(0, dot);
         // A leading 0 means octal to some readers and decimal to others.
         if (part.size() > 1 && part.front() == '0') {
-            return Refused("has an IP address part with a leading 0");
+            return Refused(Phrase("StrictReading", "has an IP address part with a leading 0"));
         }
         unsigned octet = 0;
         for (const char c : part) {
             octet = octet * 10 + static_cast<unsigned>(c - '0');
         }
         if (octet > 255) {
-            return Refused("has an IP address part above 255");
+            return Refused(Phrase("StrictReading", "has an IP address part above 255"));
         }
         value = (value << 8) | octet;
         if (dot == std::string_view::npos) {
@@ -173,11 +191,11 @@ StrictReading ReadFloat(std::string_view signedText) {
     case FloatTextFault::None:
         return Read(reading.Bits, ValueKind::Float);
     case FloatTextFault::TooLarge:
-        return Refused("is too large for a float");
+        return Refused(Phrase("StrictReading", "is too large for a float"));
     case FloatTextFault::TooSmall:
-        return Refused("is too small for a float: it would read as 0");
+        return Refused(Phrase("StrictReading", "is too small for a float: it would read as 0"));
     default:
-        return Refused("is not a float");
+        return Refused(Phrase("StrictReading", "is not a float"));
     }
 }
 
@@ -225,7 +243,7 @@ StrictReading ReadByNotation(std::string_view text, std::string_view body, bool 
     }
     if (EndsWithNoCase(body, "f")) {
         if (!HasFloatShape(WithoutSuffix(body, 1))) {
-            return Refused(NotANotation);
+            return Refused(NotANotation());
         }
         return ReadFloat(WithoutSuffix(text, 1));
     }
@@ -304,7 +322,8 @@ StrictReading ReadBySwitch(std::string_view text, std::string_view body, bool ne
         }
         return reading;
     }
-    return Refused("cannot be read with the switch " + std::string(switchText));
+    return Refused(
+        Filled(Phrase("StrictReading", "cannot be read with the switch %1"), {switchText}));
 }
 
 } // namespace
@@ -312,12 +331,12 @@ StrictReading ReadBySwitch(std::string_view text, std::string_view body, bool ne
 StrictReading ReadStrictValue(std::string_view input, const StrictRules& rules) {
     const std::string_view text = Trim(input, IsControlOrSpace);
     if (text.empty()) {
-        return Refused("is empty");
+        return Refused(Phrase("StrictReading", "is empty"));
     }
     const bool negative = text.front() == '-';
     const std::string_view body = negative ? text.substr(1) : text;
     if (body.empty()) {
-        return Refused("has no digits");
+        return Refused(Phrase("StrictReading", "has no digits"));
     }
     return rules.SwitchText.empty() ? ReadByNotation(text, body, negative, rules)
                                     : ReadBySwitch(text, body, negative, rules);

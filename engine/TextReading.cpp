@@ -4,6 +4,7 @@
 #include "DigitEntry.h"
 #include "Formatting.h"
 #include "Parsing.h"
+#include "Phrases.h"
 
 #include <cstdint>
 
@@ -156,23 +157,23 @@ std::string SpokenRun(const std::string& run) {
     }
     switch (run.front()) {
     case '.':
-        return "dot";
+        return Phrase("TextReading", "dot");
     case ',':
-        return "comma";
+        return Phrase("TextReading", "comma");
     case ' ':
-        return "space";
+        return Phrase("TextReading", "space");
     case '\t':
-        return "tab";
+        return Phrase("TextReading", "tab");
     case '-':
-        return "minus";
+        return Phrase("TextReading", "minus");
     case '_':
-        return "underscore";
+        return Phrase("TextReading", "underscore");
     case ':':
-        return "colon";
+        return Phrase("TextReading", "colon");
     case '\'':
-        return "apostrophe";
+        return Phrase("TextReading", "apostrophe");
     case '"':
-        return "quote";
+        return Phrase("TextReading", "quote");
     default:
         return run;
     }
@@ -253,19 +254,19 @@ TextReading ReadTextInBase(int base, std::string_view text, bool isSigned) {
 std::string ReadingBaseName(int base, bool isSigned) {
     switch (base) {
     case 2:
-        return "binary";
+        return Phrase("TextReading", "binary");
     case 8:
-        return "octal";
+        return Phrase("TextReading", "octal");
     case 16:
-        return "hexadecimal";
+        return Phrase("TextReading", "hexadecimal");
     case 128:
-        return "characters";
+        return Phrase("TextReading", "characters");
     case 256:
-        return "IP address";
+        return Phrase("TextReading", "IP address");
     default:
         // The value says the sign ("-5"); the name stays short for both readings.
         static_cast<void>(isSigned);
-        return "decimal";
+        return Phrase("TextReading", "decimal");
     }
 }
 
@@ -297,40 +298,45 @@ std::string ReadingValueText(const TextReading& reading) {
 }
 
 std::string ReadingNote(const TextReading& reading) {
-    std::string note = "read as " + ReadingBaseName(reading.Base, reading.Signed) + " " +
-                       ReadingValueText(reading);
+    std::string note =
+        Filled(Phrase("TextReading", "read as %1 %2"),
+               {ReadingBaseName(reading.Base, reading.Signed), ReadingValueText(reading)});
     if (!reading.AnyDigit) {
-        note += "; no digit";
+        note += Phrase("TextReading", "; no digit");
     }
     if (!reading.Ignored.empty()) {
-        note += "; ";
+        std::string runs;
         for (std::size_t i = 0; i < reading.Ignored.size(); ++i) {
-            note += (i > 0 ? ", " : "") + Quoted(reading.Ignored[i]);
+            runs += (i > 0 ? ", " : "") + Quoted(reading.Ignored[i]);
         }
-        if (reading.MoreIgnored > 0) {
-            note += " and " + std::to_string(reading.MoreIgnored) + " more";
-        }
-        note += " ignored";
+        note += reading.MoreIgnored > 0 ? Filled(Phrase("TextReading", "; %1 and %2 more ignored"),
+                                                 {runs, std::to_string(reading.MoreIgnored)})
+                                        : Filled(Phrase("TextReading", "; %1 ignored"), {runs});
     }
     if (!reading.Unread.empty()) {
-        note += "; " + Quoted(reading.Unread) + " not read: the word was full";
+        note += Filled(Phrase("TextReading", "; %1 not read: the word was full"),
+                       {Quoted(reading.Unread)});
     }
     return note;
 }
 
 std::string SpokenReadingNote(const TextReading& reading) {
-    std::string note = "read as " + ReadingBaseName(reading.Base, reading.Signed);
+    std::string note = Filled(Phrase("TextReading", "read as %1"),
+                              {ReadingBaseName(reading.Base, reading.Signed)});
     if (!reading.AnyDigit) {
-        note += ", no digit";
-    }
-    for (std::size_t i = 0; i < reading.Ignored.size(); ++i) {
-        note += (i == 0 ? ", " : " and ") + SpokenRun(reading.Ignored[i]);
+        note += Phrase("TextReading", ", no digit");
     }
     if (!reading.Ignored.empty()) {
-        note += reading.MoreIgnored > 0 ? " and more ignored" : " ignored";
+        std::string runs;
+        for (std::size_t i = 0; i < reading.Ignored.size(); ++i) {
+            runs += (i == 0 ? "" : Phrase("TextReading", " and ")) + SpokenRun(reading.Ignored[i]);
+        }
+        note += reading.MoreIgnored > 0
+                    ? Filled(Phrase("TextReading", ", %1 and more ignored"), {runs})
+                    : Filled(Phrase("TextReading", ", %1 ignored"), {runs});
     }
     if (!reading.Unread.empty()) {
-        note += ", " + SpokenRun(reading.Unread) + " not read";
+        note += Filled(Phrase("TextReading", ", %1 not read"), {SpokenRun(reading.Unread)});
     }
     return note;
 }

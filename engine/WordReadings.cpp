@@ -3,6 +3,7 @@
 #include "FieldNumbering.h"
 #include "FloatFields.h"
 #include "Formatting.h"
+#include "Phrases.h"
 #include "WordParts.h"
 
 #include <cstdio>
@@ -33,12 +34,17 @@ template <typename Numbers> std::string Joined(const Numbers& numbers) {
 std::string FlagWords(const OperationFlags& flags) {
     std::string words;
     if (flags.Carry) {
-        words = "carry";
+        words = Phrase("WordReadings", "carry");
     }
     if (flags.Overflow) {
-        words += words.empty() ? "overflow" : ", overflow";
+        words += (words.empty() ? "" : ", ") + Phrase("WordReadings", "overflow");
     }
     return words;
+}
+
+std::string BitCount(int width) {
+    return Filled(width == 1 ? Phrase("WordReadings", "%1 bit") : Phrase("WordReadings", "%1 bits"),
+                  {std::to_string(width)});
 }
 
 } // namespace
@@ -48,11 +54,10 @@ WordReadings ReadingsOf(Word value, bool isSigned, int scheme, BitField field,
     WordReadings readings;
     const FloatFields fields = FloatFieldsOf(value);
     readings.FloatValue = fields.Text;
-    readings.FloatDetails =
-        std::string(FloatClassName(fields.Class)) + "; " + FloatFieldsText(fields);
+    readings.FloatDetails = FloatClassName(fields.Class) + "; " + FloatFieldsText(fields);
     readings.Swapped = Hex8(SwapBytes(value));
-    readings.Parts = "halves " + Joined(HalvesOf(value, isSigned)) + ", bytes " +
-                     Joined(BytesOf(value, isSigned));
+    readings.Parts = Filled(Phrase("WordReadings", "halves %1, bytes %2"),
+                            {Joined(HalvesOf(value, isSigned)), Joined(BytesOf(value, isSigned))});
 
     if (!IsValidField(field)) {
         field = BitField{};
@@ -62,21 +67,23 @@ WordReadings ReadingsOf(Word value, bool isSigned, int scheme, BitField field,
     readings.FieldValue = "0x" + HexDigits(ExtractField(value, field));
     const std::string decimal = isSigned ? std::to_string(ExtractFieldSigned(value, field))
                                          : std::to_string(ExtractField(value, field));
-    readings.FieldDetails = std::to_string(width) + (width == 1 ? " bit, " : " bits, ") + decimal +
-                            ", mask " + Hex8(FieldMask(field));
+    readings.FieldDetails = Filled(Phrase("WordReadings", "%1, %2, mask %3"),
+                                   {BitCount(width), decimal, Hex8(FieldMask(field))});
 
     const std::string flagWords = FlagWords(flags);
-    readings.Flags = flagWords.empty() ? "none" : flagWords;
+    readings.Flags = flagWords.empty() ? Phrase("WordReadings", "none") : flagWords;
     if (const auto& exact = ExactIn(flags, isSigned)) {
-        readings.FlagsExact = "exact " + FormatExactResult(*exact);
+        readings.FlagsExact =
+            Filled(Phrase("WordReadings", "exact %1"), {FormatExactResult(*exact)});
     }
     return readings;
 }
 
 std::string SpokenFieldChoice(Word value, int scheme, BitField field) {
     const int width = FieldWidth(field);
-    return "Field " + FieldSpokenLabel(scheme, field) + ", " + std::to_string(width) +
-           (width == 1 ? " bit" : " bits") + ", hex " + HexDigits(ExtractField(value, field));
+    return Filled(
+        Phrase("WordReadings", "Field %1, %2, hex %3"),
+        {FieldSpokenLabel(scheme, field), BitCount(width), HexDigits(ExtractField(value, field))});
 }
 
 std::string SpokenFlags(const OperationFlags& flags) {

@@ -11,6 +11,15 @@ if(TARGET Qt6::QWindowsVistaStylePlugin)
   install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 endif()
 
+# Qt's own translations of its standard texts (the message box's buttons, About Qt) for the
+# languages the window speaks, in translations/ beside the program, where
+# language/Language.cpp looks: Debian's, made from the same Qt release as the libraries.
+set(TARNWICK_QT_TRANSLATIONS /usr/share/qt6/translations CACHE PATH
+    "Where the host keeps Qt's qtbase_<language>.qm files")
+foreach(language IN LISTS TARNWICK_LANGUAGES)
+  install(FILES ${TARNWICK_QT_TRANSLATIONS}/qtbase_${language}.qm DESTINATION translations)
+endforeach()
+
 # The compiler's runtime libraries, which the Qt libraries need as well.
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}

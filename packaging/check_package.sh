@@ -25,8 +25,10 @@ depends=$(field Depends)
 for dependency in libqt6widgets6 libc6 qt6-qpa-plugins fonts-wine fonts-dejavu-core; do
   printf '%s' "$depends" | grep -q "$dependency" || fail "Depends lacks $dependency: $depends"
 done
-printf '%s' "$(field Recommends)" | grep -qw qt6-wayland ||
-  fail "Recommends lacks qt6-wayland: $(field Recommends)"
+for recommended in qt6-wayland qt6-translations-l10n; do
+  printf "%s" "$(field Recommends)" | grep -qw "$recommended" ||
+    fail "Recommends lacks $recommended: $(field Recommends)"
+done
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for expected in \

@@ -12,6 +12,7 @@ set -e
 RUN_PACKAGES="
   make cmake g++ pkgconf
   qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev libfontconfig-dev
+  qt6-l10n-tools qt6-translations-l10n
   fontconfig fonts-dejavu-core fonts-wine
 "
 TEST_PACKAGES="

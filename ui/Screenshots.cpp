@@ -1,10 +1,12 @@
 // Renders the main window in a few states into PNG files, in device pixels:
-//   tarnwick_screenshots OUTPUT_FOLDER [SUFFIX [--dark-palette]]
+//   tarnwick_screenshots OUTPUT_FOLDER [SUFFIX [--dark-palette]] [--language=CODE]
 // SUFFIX is added to every file name ("-2x" for a run with QT_SCALE_FACTOR=2);
-// --dark-palette draws in a dark palette, as a dark desktop theme sets it.
+// --dark-palette draws in a dark palette, as a dark desktop theme sets it;
+// --language=de shows the window in that language, as the program does under LANG=de_DE.
 #include "window/TfrmMain.h"
 
 #include "CalcState.h"
+#include "Phrases.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +17,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <functional>
 
@@ -92,11 +95,38 @@ void Type(TfrmMain& window, const QString& keys, Qt::KeyboardModifiers modifiers
     }
 }
 
+std::string TranslatedPhrase(const char* context, const char* english) {
+    return QCoreApplication::translate(context, english).toStdString();
+}
+
+// The language's translation and the engine's phrases through it; false where it is missing.
+bool InstallLanguage(QStringList& arguments, QApplication& app) {
+    const QString option = QStringLiteral("--language=");
+    for (const QString& argument : QStringList(arguments)) {
+        if (!argument.startsWith(option)) {
+            continue;
+        }
+        auto* translator = new QTranslator(&app);
+        if (!translator->load(
+                QStringLiteral(":/translations/tarnwick_%1.qm").arg(argument.mid(option.size())))) {
+            return false;
+        }
+        QApplication::installTranslator(translator);
+        SetPhraseTranslator(TranslatedPhrase);
+        arguments.removeOne(argument);
+        return true;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    const QStringList arguments = QApplication::arguments();
+    QStringList arguments = QApplication::arguments();
+    if (!InstallLanguage(arguments, app)) {
+        return 1;
+    }
     const QDir folder(arguments.size() > 1 ? arguments.at(1) : QStringLiteral("."));
     const QString suffix = arguments.size() > 2 ? arguments.at(2) : QString();
     if (arguments.size() > 3 && arguments.at(3) == QLatin1String("--dark-palette")) {

@@ -141,6 +141,10 @@ void WriteSettings(const TfrmMain& window, IniFile& ini) {
     ini.WriteInteger(K::WindowSection, K::FieldLow, choices.field.Low);
     ini.WriteBool(K::WindowSection, K::Tape, choices.tape);
     ini.WriteBool(K::WindowSection, K::TapeKept, choices.keepTape);
+    // Chosen by the user in the file alone and read once at start-up: kept as the file has
+    // it now, so that an edit made while the window is open survives the next save.
+    ini.WriteString(K::WindowSection, K::Language,
+                    ini.ReadString(K::WindowSection, K::Language).value_or(""));
 
     ini.WriteBool(K::StackSection, K::HexView, choices.hexStack);
     ini.WriteString(K::StackSection, K::RegisterT, FormatIniRegister(CalcState.T()));
@@ -163,6 +167,15 @@ bool SaveSettings(TfrmMain& window, const SettingsLocation& location) {
     } catch (...) {
         // Closing must never be held up by the settings file.
         return false;
+    }
+}
+
+QString ReadLanguageSetting(const SettingsLocation& location) {
+    try {
+        const IniFile ini(location.readPath);
+        return QString::fromStdString(ini.ReadString(K::WindowSection, K::Language).value_or(""));
+    } catch (...) {
+        return {};
     }
 }
 

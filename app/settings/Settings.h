@@ -20,6 +20,9 @@ void LoadSettings(TfrmMain& window, const SettingsLocation& location);
 // is not touched. A failure leaves the old file as it was and gives false.
 bool SaveSettings(TfrmMain& window, const SettingsLocation& location);
 
+// The Language key, read before the window is made; empty where the file has none.
+QString ReadLanguageSetting(const SettingsLocation& location);
+
 // The keys a save would write now, as text: equal texts mean nothing worth saving changed.
 std::string SettingsSnapshot(const TfrmMain& window);
 

@@ -6,6 +6,8 @@
 #include "tape/TapeRoom.h"
 #include "window/TfrmMain.h"
 
+#include <QCoreApplication>
+
 void ApplyCommandLine(TfrmMain& window, std::string_view valueText, std::string_view switchText) {
     ViewChoices choices = window.Choices();
     const std::optional<CommandLineValue> reading =
@@ -37,8 +39,11 @@ void ApplyCommandLine(TfrmMain& window, std::string_view valueText, std::string_
     SetX(reading->Value);
     // The tape's first line of the run says how the value was read.
     const TextReading how = ReadTextInBase(reading->Base, valueText, reading->Signed);
-    window.Tape().AddStartLine(
-        "start value \"" + QuotedForMessage(valueText) + "\" " + ReadingNote(how), reading->Value);
+    const QString quoted = QString::fromStdString("\"" + QuotedForMessage(valueText) + "\"");
+    window.Tape().AddStartLine(QCoreApplication::translate("CommandLine", "start value %1 %2")
+                                   .arg(quoted, QString::fromStdString(ReadingNote(how)))
+                                   .toStdString(),
+                               reading->Value);
 }
 
 std::vector<std::string> CommandLineParameters(const QStringList& arguments) {

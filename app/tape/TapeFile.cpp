@@ -21,8 +21,8 @@ namespace {
 constexpr qint64 LargestRead = 8 * 1024 * 1024;
 
 QString EndedText() {
-    return QStringLiteral("ended ") +
-           QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return QCoreApplication::translate("TapeFile", "ended %1")
+        .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 set -e
 PACKAGES="
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 ninja-build cmake
+  qt6-l10n-tools qt6-translations-l10n
   qt6-base-dev-tools qt6-base-dev dpkg-dev
   wine wine64 fonts-wine xvfb xauth zip unzip googletest python3
   openbox xdotool

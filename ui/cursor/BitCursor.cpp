@@ -2,6 +2,8 @@
 
 #include "widgets/ShapeCell.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 BitCursor::BitCursor(QObject* owner, const std::array<ShapeCell*, 32>& bits,
@@ -72,7 +74,8 @@ void BitCursor::ToRowEnd() {
 }
 
 QString BitCursor::SpokenCell() const {
-    const QString state = Cell()->IsTicked() ? QStringLiteral("set") : QStringLiteral("clear");
+    const QString state = Cell()->IsTicked() ? QCoreApplication::translate("BitCursor", "set")
+                                             : QCoreApplication::translate("BitCursor", "clear");
     const QString named = QStringLiteral("%1, %2").arg(Cell()->accessibleName(), state);
     if (position_ >= BitCount) {
         return named;

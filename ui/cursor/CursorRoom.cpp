@@ -34,7 +34,7 @@ void CursorRoom::Show() {
         cursor_ = new BitCursor(this, bits_, permissions_);
     }
     if (!cursor_->Show()) {
-        announcer_.AnnounceLater(QStringLiteral("No bit cells shown"));
+        announcer_.AnnounceLater(tr("No bit cells shown"));
         return;
     }
     AnnounceCell();
@@ -74,7 +74,7 @@ bool CursorRoom::TakesKeyFirst(int key, ShiftState shift) {
     const KeyCommand command = CommandOfKeyDown(KeyPlace::BitCursor, key, shift);
     if (!cursor_->OnShownCell() || command == KeyCommand::CursorLeave) {
         cursor_->Hide();
-        announcer_.AnnounceLater(QStringLiteral("Typing into X"));
+        announcer_.AnnounceLater(tr("Typing into X"));
         return command != KeyCommand::None;
     }
     switch (command) {

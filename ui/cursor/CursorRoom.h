@@ -4,6 +4,7 @@
 
 #include "window/WindowAddition.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 #include <array>
@@ -13,6 +14,8 @@ class BitCursor;
 class ShapeCell;
 
 class CursorRoom : public QObject, public WindowAddition {
+    Q_DECLARE_TR_FUNCTIONS(CursorRoom)
+
 public:
     // The bit cells from bit 31 on, the permission cells by bit number.
     CursorRoom(QWidget* window, Announcer& announcer, const std::array<ShapeCell*, 32>& bits,

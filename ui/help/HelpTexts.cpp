@@ -3,6 +3,8 @@
 #include "CalcState.h"
 #include "CommandLineValue.h"
 
+#include <QCoreApplication>
+
 #include <cstdint>
 
 QString DigitKeys(int keyboardBase) {
@@ -10,23 +12,24 @@ QString DigitKeys(int keyboardBase) {
     case BaseBin:
         return QStringLiteral("0 1");
     case BaseOct:
-        return QStringLiteral("0 to 7");
+        return QCoreApplication::translate("HelpTexts", "0 to 7");
     case BaseHex:
-        return QStringLiteral("0 to 9, A to F");
+        return QCoreApplication::translate("HelpTexts", "0 to 9, A to F");
     case BaseChar:
-        return QStringLiteral("every printable character");
+        return QCoreApplication::translate("HelpTexts", "every printable character");
     case BaseIp:
-        return QStringLiteral("0 to 9 and .");
+        return QCoreApplication::translate("HelpTexts", "0 to 9 and .");
     default:
-        return QStringLiteral("0 to 9");
+        return QCoreApplication::translate("HelpTexts", "0 to 9");
     }
 }
 
 QString KeyboardBaseNote(int keyboardBase) {
     if (keyboardBase == BaseChar) {
-        return QStringLiteral("Keyboard input in ASCII: every printable character is a digit, "
-                              "the operators too. Choose another base (Tab, Ctrl+D) to type "
-                              "+ - * / and the others.");
+        return QCoreApplication::translate(
+            "HelpTexts", "Keyboard input in ASCII: every printable character is a digit, "
+                         "the operators too. Choose another base (Tab, Ctrl+D) to type "
+                         "+ - * / and the others.");
     }
     return {};
 }
@@ -36,15 +39,15 @@ namespace {
 QString BaseWord(int base) {
     switch (base) {
     case BaseBin:
-        return QStringLiteral("binary");
+        return QCoreApplication::translate("HelpTexts", "binary");
     case BaseOct:
-        return QStringLiteral("octal");
+        return QCoreApplication::translate("HelpTexts", "octal");
     case BaseHex:
-        return QStringLiteral("hexadecimal");
+        return QCoreApplication::translate("HelpTexts", "hexadecimal");
     case BaseIp:
-        return QStringLiteral("IP address");
+        return QCoreApplication::translate("HelpTexts", "IP address");
     default:
-        return QStringLiteral("decimal");
+        return QCoreApplication::translate("HelpTexts", "decimal");
     }
 }
 
@@ -57,7 +60,8 @@ QString Reading(const char* example) {
                                       : static_cast<qint64>(read->Value);
     QString words = BaseWord(read->Base);
     if (read->Base == BaseDec) {
-        words += read->Signed ? QStringLiteral(", signed") : QStringLiteral(", unsigned");
+        words += read->Signed ? QCoreApplication::translate("HelpTexts", ", signed")
+                              : QCoreApplication::translate("HelpTexts", ", unsigned");
     }
     return QStringLiteral("%1: %2").arg(words).arg(value);
 }
@@ -70,16 +74,24 @@ std::vector<NotationRow> NotationRows() {
         const char* example;
     };
     static const Example examples[] = {
-        {"0x...", "0x1F"},         {"&H...", "&H1F"}, {"$...", "$1F"},
-        {"...h", "1Fh"},           {"...b", "1010b"}, {"...u, ...ul", "42u"},
-        {"...d", "-42d"},          {"&O...", "&O17"}, {"...q", "17q"},
-        {"...o", "17o"},           {"0...", "017"},   {"a.b.c.d", "192.168.0.1"},
-        {"anything else", "1234"},
+        {"0x...", "0x1F"},
+        {"&H...", "&H1F"},
+        {"$...", "$1F"},
+        {"...h", "1Fh"},
+        {"...b", "1010b"},
+        {"...u, ...ul", "42u"},
+        {"...d", "-42d"},
+        {"&O...", "&O17"},
+        {"...q", "17q"},
+        {"...o", "17o"},
+        {"0...", "017"},
+        {"a.b.c.d", "192.168.0.1"},
+        {QT_TRANSLATE_NOOP("HelpTexts", "anything else"), "1234"},
     };
     std::vector<NotationRow> rows;
     for (const Example& e : examples) {
-        rows.push_back(
-            {QString::fromLatin1(e.notation), QString::fromLatin1(e.example), Reading(e.example)});
+        rows.push_back({QCoreApplication::translate("HelpTexts", e.notation),
+                        QString::fromLatin1(e.example), Reading(e.example)});
     }
     return rows;
 }

@@ -77,26 +77,30 @@ void FilterList(QTreeWidget* list, const QStringList& words) {
     }
 }
 
+QString InKeyTable(const QString& english) {
+    return QCoreApplication::translate("KeyTable", english.toUtf8().constData());
+}
+
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* mainWindow, const QString& settingsPath)
     : QWidget(mainWindow, Qt::Tool), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("Tarnwick Keys"));
+    setWindowTitle(tr("Tarnwick Keys"));
     setAccessibleName(windowTitle());
 
     filter_ = new QLineEdit;
     filter_->setObjectName(QStringLiteral("help_filter"));
-    filter_->setPlaceholderText(QStringLiteral("Filter: type a word, such as copy"));
-    filter_->setAccessibleName(QStringLiteral("Filter keys and notations"));
+    filter_->setPlaceholderText(tr("Filter: type a word, such as copy"));
+    filter_->setAccessibleName(tr("Filter keys and notations"));
     filter_->setClearButtonEnabled(true);
     connect(filter_, &QLineEdit::textChanged, this, &HelpWindow::ApplyFilter);
 
     auto* pages = pages_ = new QTabWidget;
     pages->setObjectName(QStringLiteral("help_pages"));
-    pages->addTab(MakeKeysPage(), QStringLiteral("&Keys"));
-    pages->addTab(MakeNotationsPage(), QStringLiteral("&Notations"));
-    pages->addTab(MakeAboutPage(settingsPath), QStringLiteral("&About Tarnwick"));
+    pages->addTab(MakeKeysPage(), tr("&Keys"));
+    pages->addTab(MakeNotationsPage(), tr("&Notations"));
+    pages->addTab(MakeAboutPage(settingsPath), tr("&About Tarnwick"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(filter_);
@@ -115,8 +119,8 @@ QWidget* HelpWindow::MakeKeysPage() {
     baseNote_->setObjectName(QStringLiteral("help_base_note"));
     baseNote_->setWordWrap(true);
     baseNote_->hide();
-    keys_ = MakeList(QStringLiteral("help_keys"), {QStringLiteral("Key"), QStringLiteral("Does")});
-    keys_->setAccessibleName(QStringLiteral("Keys"));
+    keys_ = MakeList(QStringLiteral("help_keys"), {tr("Key"), tr("Does")});
+    keys_->setAccessibleName(tr("Keys"));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(baseNote_);
     layout->addWidget(keys_);
@@ -125,19 +129,18 @@ QWidget* HelpWindow::MakeKeysPage() {
 
 QWidget* HelpWindow::MakeNotationsPage() {
     auto* page = new QWidget;
-    notations_ = MakeList(
-        QStringLiteral("help_notations"),
-        {QStringLiteral("Notation"), QStringLiteral("Example"), QStringLiteral("Reads as")});
-    notations_->setAccessibleName(QStringLiteral("Notations"));
-    QTreeWidgetItem* heading = AddHeading(notations_, QStringLiteral("Prefixes and suffixes"));
+    notations_ =
+        MakeList(QStringLiteral("help_notations"), {tr("Notation"), tr("Example"), tr("Reads as")});
+    notations_->setAccessibleName(tr("Notations"));
+    QTreeWidgetItem* heading = AddHeading(notations_, tr("Prefixes and suffixes"));
     for (const NotationRow& row : NotationRows()) {
         new QTreeWidgetItem(heading, QStringList{row.notation, row.example, row.reading});
     }
-    auto* note = new QLabel(QStringLiteral(
-        "A value on the command line, and tarnwick-conv, read these notations. A paste reads "
-        "the digits of the view it goes into and passes over the rest, so 0x1F pasted into "
-        "Hexadecimal is 1F. More in \"man tarnwick\" and \"man tarnwick-conv\", and in the "
-        "docs folder: settings.md, accessibility.md."));
+    auto* note = new QLabel(
+        tr("A value on the command line, and tarnwick-conv, read these notations. A paste reads "
+           "the digits of the view it goes into and passes over the rest, so 0x1F pasted into "
+           "Hexadecimal is 1F. More in \"man tarnwick\" and \"man tarnwick-conv\", and in the "
+           "docs folder: settings.md, accessibility.md."));
     note->setWordWrap(true);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(notations_);
@@ -147,26 +150,25 @@ QWidget* HelpWindow::MakeNotationsPage() {
 
 QWidget* HelpWindow::MakeAboutPage(const QString& settingsPath) {
     auto* page = new QWidget;
-    auto* about = new QLabel(
-        QStringLiteral("<h3>Tarnwick %1</h3>"
-                       "<p>A programmer's calculator for 32-bit integers.</p>"
-                       "<p>Copyright 2026 Pellamere. All rights reserved. Tarnwick may be "
-                       "installed and used free of charge; it may not be redistributed in "
-                       "modified form without the author's permission. It uses the Qt "
-                       "libraries under the GNU LGPL version 3.</p>")
-            .arg(QApplication::applicationVersion().toHtmlEscaped()));
+    auto* about = new QLabel(tr("<h3>Tarnwick %1</h3>"
+                                "<p>A programmer's calculator for 32-bit integers.</p>"
+                                "<p>Copyright 2026 Pellamere. All rights reserved. Tarnwick may be "
+                                "installed and used free of charge; it may not be redistributed in "
+                                "modified form without the author's permission. It uses the Qt "
+                                "libraries under the GNU LGPL version 3.</p>")
+                                 .arg(QApplication::applicationVersion().toHtmlEscaped()));
     about->setObjectName(QStringLiteral("help_about"));
     about->setWordWrap(true);
-    auto* settingsCaption = new QLabel(QStringLiteral("Settings file:"));
+    auto* settingsCaption = new QLabel(tr("Settings file:"));
     auto* settings = new QLineEdit(settingsPath);
     settings->setObjectName(QStringLiteral("help_settings_path"));
     settings->setReadOnly(true);
-    settings->setAccessibleName(QStringLiteral("Settings file"));
+    settings->setAccessibleName(tr("Settings file"));
     settingsCaption->setBuddy(settings);
-    auto* aboutQt = new QPushButton(QStringLiteral("About &Qt"));
+    auto* aboutQt = new QPushButton(tr("About &Qt"));
     aboutQt->setObjectName(QStringLiteral("help_about_qt"));
     connect(aboutQt, &QPushButton::clicked, this,
-            [this] { QMessageBox::aboutQt(this, QStringLiteral("About Qt")); });
+            [this] { QMessageBox::aboutQt(this, tr("About Qt")); });
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(about);
     layout->addWidget(settingsCaption);
@@ -197,8 +199,9 @@ void HelpWindow::FillKeys() {
                 continue;
             }
             const bool digits = row.bindings.empty() && row.place == KeyPlace::Window;
-            new QTreeWidgetItem(
-                heading, QStringList{digits ? DigitKeys(keyboardBase_) : row.keys, row.does});
+            // The table holds English; the list shows the user's language.
+            const QString keys = digits ? DigitKeys(keyboardBase_) : InKeyTable(row.keys);
+            new QTreeWidgetItem(heading, QStringList{keys, InKeyTable(row.does)});
         }
     }
     ApplyFilter(filter_->text());

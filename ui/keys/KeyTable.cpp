@@ -1,5 +1,7 @@
 #include "keys/KeyTable.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 using C = KeyCommand;
@@ -67,78 +69,89 @@ std::vector<KeyRow> MakeTable() {
     const auto W = KeyPlace::Window;
     return {
         // The main window's keys, in the order of the README's table.
-        {KeyGroup::Entry, W, "digits of the keyboard base", "enter into X", {}},
+        {KeyGroup::Entry,
+         W,
+         QT_TRANSLATE_NOOP("KeyTable", "digits of the keyboard base"),
+         QT_TRANSLATE_NOOP("KeyTable", "enter into X"),
+         {}},
         {KeyGroup::Operations,
          W,
-         "+ - * / %",
-         "add, subtract, multiply, divide, modulo (Y op X)",
+         QT_TRANSLATE_NOOP("KeyTable", "+ - * / %"),
+         QT_TRANSLATE_NOOP("KeyTable", "add, subtract, multiply, divide, modulo (Y op X)"),
          {Typed('+', C::Add), Typed('-', C::Subtract), Typed('*', C::Multiply),
           Typed('/', C::Divide), Typed('%', C::Modulo)}},
         {KeyGroup::Operations,
          W,
-         "& | ^ < >",
-         "and, or, xor, shift Y left / right by X",
+         QT_TRANSLATE_NOOP("KeyTable", "& | ^ < >"),
+         QT_TRANSLATE_NOOP("KeyTable", "and, or, xor, shift Y left / right by X"),
          {Typed('&', C::And), Typed('|', C::Or), Typed('^', C::Xor), Typed('<', C::ShiftLeftByX),
           Typed('>', C::ShiftRightByX)}},
-        {KeyGroup::Operations, W, "~", "invert X", {Typed('~', C::Invert)}},
+        {KeyGroup::Operations,
+         W,
+         QT_TRANSLATE_NOOP("KeyTable", "~"),
+         QT_TRANSLATE_NOOP("KeyTable", "invert X"),
+         {Typed('~', C::Invert)}},
         {KeyGroup::Entry,
          W,
-         "Enter, Escape, Backspace",
-         "ENTER, clear X, delete the last digit",
+         QT_TRANSLATE_NOOP("KeyTable", "Enter, Escape, Backspace"),
+         QT_TRANSLATE_NOOP("KeyTable", "ENTER, clear X, delete the last digit"),
          {Plain(Vk::Return, C::Enter), Plain(Vk::Escape, C::ClearX),
           Plain(Vk::Back, C::Backspace)}},
         {KeyGroup::Operations,
          W,
-         "Left / Right",
-         "shift X left / right by one",
+         QT_TRANSLATE_NOOP("KeyTable", "Left / Right"),
+         QT_TRANSLATE_NOOP("KeyTable", "shift X left / right by one"),
          {Plain(Vk::Left, C::ShiftLeft), Plain(Vk::Right, C::ShiftRight)}},
         {KeyGroup::Stack,
          W,
-         "Up / Down",
-         "roll the stack up / down",
+         QT_TRANSLATE_NOOP("KeyTable", "Up / Down"),
+         QT_TRANSLATE_NOOP("KeyTable", "roll the stack up / down"),
          {Plain(Vk::Up, C::RollUp), Plain(Vk::Down, C::RollDown)}},
         {KeyGroup::Stack,
          W,
-         "Ctrl+Backspace",
-         "clear all registers",
+         QT_TRANSLATE_NOOP("KeyTable", "Ctrl+Backspace"),
+         QT_TRANSLATE_NOOP("KeyTable", "clear all registers"),
          {DesignCtrl(Vk::Back, C::ClearAll)}},
         {KeyGroup::Bases,
          W,
-         "Ctrl+B / O / D / H / A / I",
-         "keyboard base binary, octal, decimal, hexadecimal, ASCII, IP",
+         QT_TRANSLATE_NOOP("KeyTable", "Ctrl+B / O / D / H / A / I"),
+         QT_TRANSLATE_NOOP("KeyTable",
+                           "keyboard base binary, octal, decimal, hexadecimal, ASCII, IP"),
          {DesignCtrl('b', C::InBinary), DesignCtrl('o', C::InOctal), DesignCtrl('d', C::InDecimal),
           DesignCtrl('h', C::InHexadecimal), DesignCtrl('a', C::InAscii),
           DesignCtrl('i', C::InIp)}},
         // Shift or Ctrl steps backward; Alt alone does nothing.
         {KeyGroup::Bases,
          W,
-         "Tab; Shift+Tab or Ctrl+Tab",
-         "next / previous keyboard base",
+         QT_TRANSLATE_NOOP("KeyTable", "Tab; Shift+Tab or Ctrl+Tab"),
+         QT_TRANSLATE_NOOP("KeyTable", "next / previous keyboard base"),
          {TabRelease(N, N, N, C::NextBase), TabRelease(E, Y, E, C::PreviousBase),
           TabRelease(Y, E, E, C::PreviousBase)}},
         {KeyGroup::Clipboard,
          W,
-         "Ctrl+C or Ctrl+X, Ctrl+V",
-         "copy X / paste into X in the keyboard base",
+         QT_TRANSLATE_NOOP("KeyTable", "Ctrl+C or Ctrl+X, Ctrl+V"),
+         QT_TRANSLATE_NOOP("KeyTable", "copy X / paste into X in the keyboard base"),
          {DesignCtrl('c', C::Copy), DesignCtrl('x', C::Copy), DesignCtrl('v', C::Paste)}},
         {KeyGroup::Bases,
          W,
-         "Ctrl+R, Ctrl+S, Ctrl+T",
-         "toggle \"Hex View\", \"Signed\", \"Stay On Top\"",
+         QT_TRANSLATE_NOOP("KeyTable", "Ctrl+R, Ctrl+S, Ctrl+T"),
+         QT_TRANSLATE_NOOP("KeyTable", "toggle \"Hex View\", \"Signed\", \"Stay On Top\""),
          {DesignCtrl('r', C::ToggleHexView), DesignCtrl('s', C::ToggleSigned),
           DesignCtrl('t', C::ToggleStayOnTop)}},
         {KeyGroup::Operations,
          W,
-         "Ctrl+minus",
-         "change the sign of X",
+         QT_TRANSLATE_NOOP("KeyTable", "Ctrl+minus"),
+         QT_TRANSLATE_NOOP("KeyTable", "change the sign of X"),
          {DesignCtrl(Vk::OemMinus, C::ChangeSign)}},
-        {KeyGroup::Undo, W, "Ctrl+Z", "undo the last change of the registers",
+        {KeyGroup::Undo, W, QT_TRANSLATE_NOOP("KeyTable", "Ctrl+Z"),
+         QT_TRANSLATE_NOOP("KeyTable", "undo the last change of the registers"),
          [] {
              KeyBinding b = DesignCtrl('z', C::Undo);
              b.shift = Held::No;
              return std::vector<KeyBinding>{b};
          }()},
-        {KeyGroup::Undo, W, "Ctrl+Shift+Z or Ctrl+Y", "redo it",
+        {KeyGroup::Undo, W, QT_TRANSLATE_NOOP("KeyTable", "Ctrl+Shift+Z or Ctrl+Y"),
+         QT_TRANSLATE_NOOP("KeyTable", "redo it"),
          [] {
              KeyBinding b = DesignCtrl('z', C::Redo);
              b.shift = Held::Yes;
@@ -146,133 +159,145 @@ std::vector<KeyRow> MakeTable() {
          }()},
         {KeyGroup::Clipboard,
          W,
-         "Menu or Shift+F10",
-         "popup menu of the keyboard base's view (copy, paste)",
+         QT_TRANSLATE_NOOP("KeyTable", "Menu or Shift+F10"),
+         QT_TRANSLATE_NOOP("KeyTable", "popup menu of the keyboard base's view (copy, paste)"),
          {MenuKey(Vk::Apps, N, E, C::KeyboardBaseMenu),
           MenuKey(Vk::F10, N, Y, C::KeyboardBaseMenu)}},
         {KeyGroup::Bases,
          W,
-         "Ctrl+Menu or Ctrl+Shift+F10",
-         "bit numbering menu",
+         QT_TRANSLATE_NOOP("KeyTable", "Ctrl+Menu or Ctrl+Shift+F10"),
+         QT_TRANSLATE_NOOP("KeyTable", "bit numbering menu"),
          {MenuKey(Vk::Apps, Y, E, C::BitNumberingMenu),
           MenuKey(Vk::F10, Y, Y, C::BitNumberingMenu)}},
         {KeyGroup::Inspector,
          W,
-         "Ctrl+E",
-         "show or hide the inspector",
+         QT_TRANSLATE_NOOP("KeyTable", "Ctrl+E"),
+         QT_TRANSLATE_NOOP("KeyTable", "show or hide the inspector"),
          {CtrlLetter('E', C::ToggleInspector)}},
         {KeyGroup::Inspector,
          W,
-         "F6; Shift+F6",
-         "into the inspector, at its first line / its last button (and back to X)",
+         QT_TRANSLATE_NOOP("KeyTable", "F6; Shift+F6"),
+         QT_TRANSLATE_NOOP(
+             "KeyTable", "into the inspector, at its first line / its last button (and back to X)"),
          {Plain(Vk::F6, C::InspectorFirst), Shifted(Vk::F6, C::InspectorLast)}},
         {KeyGroup::Inspector,
          W,
-         "Ctrl+F; Ctrl+L",
-         "into its Float entry; into its Field bounds",
+         QT_TRANSLATE_NOOP("KeyTable", "Ctrl+F; Ctrl+L"),
+         QT_TRANSLATE_NOOP("KeyTable", "into its Float entry; into its Field bounds"),
          {CtrlLetter('F', C::InspectorFloat), CtrlLetter('L', C::InspectorField)}},
         {KeyGroup::Inspector,
          W,
-         "Ctrl+G; Ctrl+P",
-         "extract the field into X; deposit X into the field of Y",
+         QT_TRANSLATE_NOOP("KeyTable", "Ctrl+G; Ctrl+P"),
+         QT_TRANSLATE_NOOP("KeyTable", "extract the field into X; deposit X into the field of Y"),
          {CtrlLetter('G', C::ExtractField), CtrlLetter('P', C::DepositField)}},
         {KeyGroup::Tape,
          W,
-         "Ctrl+K",
-         "show or hide the tape, the record of every step",
+         QT_TRANSLATE_NOOP("KeyTable", "Ctrl+K"),
+         QT_TRANSLATE_NOOP("KeyTable", "show or hide the tape, the record of every step"),
          {CtrlLetter('K', C::ToggleTape)}},
         {KeyGroup::Tape,
          W,
-         "F8",
-         "into the tape (Enter picks a line up into X, Escape or F8 back to X)",
+         QT_TRANSLATE_NOOP("KeyTable", "F8"),
+         QT_TRANSLATE_NOOP("KeyTable",
+                           "into the tape (Enter picks a line up into X, Escape or F8 back to X)"),
          {Plain(Vk::F8, C::EnterTape)}},
         {KeyGroup::BitCells,
          W,
-         "F7",
-         "keyboard cursor on the bit cells (F7, Enter or Escape: back to X)",
+         QT_TRANSLATE_NOOP("KeyTable", "F7"),
+         QT_TRANSLATE_NOOP("KeyTable",
+                           "keyboard cursor on the bit cells (F7, Enter or Escape: back to X)"),
          {Plain(Vk::F7, C::ToggleBitCursor)}},
         {KeyGroup::Help,
          W,
-         "F1",
-         "help: every key, the notations, About (F1 or Escape closes it)",
+         QT_TRANSLATE_NOOP("KeyTable", "F1"),
+         QT_TRANSLATE_NOOP("KeyTable",
+                           "help: every key, the notations, About (F1 or Escape closes it)"),
          {Plain(Vk::F1, C::ToggleHelp)}},
 
         // Inside the inspector: its lines take these keys themselves (strip/WordStrip).
         {KeyGroup::Inspector,
          KeyPlace::Inspector,
-         "Tab; Shift+Tab",
-         "in the inspector: next / previous line or button",
+         QT_TRANSLATE_NOOP("KeyTable", "Tab; Shift+Tab"),
+         QT_TRANSLATE_NOOP("KeyTable", "in the inspector: next / previous line or button"),
          {}},
         {KeyGroup::Inspector,
          KeyPlace::Inspector,
-         "Up / Down",
-         "in the inspector: previous / next line",
+         QT_TRANSLATE_NOOP("KeyTable", "Up / Down"),
+         QT_TRANSLATE_NOOP("KeyTable", "in the inspector: previous / next line"),
          {}},
         {KeyGroup::Inspector,
          KeyPlace::Inspector,
-         "Ctrl+C; Ctrl+Shift+C",
-         "in the inspector: copy the line's value; the whole line",
+         QT_TRANSLATE_NOOP("KeyTable", "Ctrl+C; Ctrl+Shift+C"),
+         QT_TRANSLATE_NOOP("KeyTable", "in the inspector: copy the line's value; the whole line"),
          {}},
         {KeyGroup::Inspector,
          KeyPlace::Inspector,
-         "Enter; Escape",
-         "in the inspector: enter what was typed; drop it (both back to X)",
+         QT_TRANSLATE_NOOP("KeyTable", "Enter; Escape"),
+         QT_TRANSLATE_NOOP("KeyTable",
+                           "in the inspector: enter what was typed; drop it (both back to X)"),
          {}},
 
         // Inside the tape: its list takes these keys itself (tape/TapeView).
-        {KeyGroup::Tape, KeyPlace::Tape, "Up / Down", "in the tape: previous / next line", {}},
         {KeyGroup::Tape,
          KeyPlace::Tape,
-         "Enter or double click",
-         "in the tape: pick the line's result up into X",
+         QT_TRANSLATE_NOOP("KeyTable", "Up / Down"),
+         QT_TRANSLATE_NOOP("KeyTable", "in the tape: previous / next line"),
          {}},
         {KeyGroup::Tape,
          KeyPlace::Tape,
-         "Ctrl+C; Ctrl+Shift+C",
-         "in the tape: copy the line; the whole tape",
+         QT_TRANSLATE_NOOP("KeyTable", "Enter or double click"),
+         QT_TRANSLATE_NOOP("KeyTable", "in the tape: pick the line's result up into X"),
          {}},
         {KeyGroup::Tape,
          KeyPlace::Tape,
-         "Menu or Shift+F10",
-         "in the tape: its menu (copy the result, clear, keep between runs)",
+         QT_TRANSLATE_NOOP("KeyTable", "Ctrl+C; Ctrl+Shift+C"),
+         QT_TRANSLATE_NOOP("KeyTable", "in the tape: copy the line; the whole tape"),
          {}},
         {KeyGroup::Tape,
          KeyPlace::Tape,
-         "Escape or F8; Ctrl+K",
-         "in the tape: back to X; hide the tape",
+         QT_TRANSLATE_NOOP("KeyTable", "Menu or Shift+F10"),
+         QT_TRANSLATE_NOOP("KeyTable",
+                           "in the tape: its menu (copy the result, clear, keep between runs)"),
+         {}},
+        {KeyGroup::Tape,
+         KeyPlace::Tape,
+         QT_TRANSLATE_NOOP("KeyTable", "Escape or F8; Ctrl+K"),
+         QT_TRANSLATE_NOOP("KeyTable", "in the tape: back to X; hide the tape"),
          {}},
 
         // On the bit cells, while the keyboard cursor shows.
         {KeyGroup::BitCells,
          KeyPlace::BitCursor,
-         "Left / Right",
-         "cursor one cell left / right (on to the permission cells when octal shows)",
+         QT_TRANSLATE_NOOP("KeyTable", "Left / Right"),
+         QT_TRANSLATE_NOOP(
+             "KeyTable",
+             "cursor one cell left / right (on to the permission cells when octal shows)"),
          {Plain(Vk::Left, C::CursorLeft), Plain(Vk::Right, C::CursorRight)}},
         {KeyGroup::BitCells,
          KeyPlace::BitCursor,
-         "Home / End",
-         "cursor to the first / last cell of its row",
+         QT_TRANSLATE_NOOP("KeyTable", "Home / End"),
+         QT_TRANSLATE_NOOP("KeyTable", "cursor to the first / last cell of its row"),
          {Plain(Vk::Home, C::CursorFirst), Plain(Vk::End, C::CursorLast)}},
         {KeyGroup::BitCells,
          KeyPlace::BitCursor,
-         "Space",
-         "toggle the bit under the cursor (digits do nothing here)",
+         QT_TRANSLATE_NOOP("KeyTable", "Space"),
+         QT_TRANSLATE_NOOP("KeyTable", "toggle the bit under the cursor (digits do nothing here)"),
          {Plain(Vk::Space, C::CursorToggle)}},
         {KeyGroup::BitCells,
          KeyPlace::BitCursor,
-         "F7, Enter or Escape",
-         "cursor off, typing back to X",
+         QT_TRANSLATE_NOOP("KeyTable", "F7, Enter or Escape"),
+         QT_TRANSLATE_NOOP("KeyTable", "cursor off, typing back to X"),
          {Plain(Vk::F7, C::CursorLeave), Plain(Vk::Return, C::CursorLeave),
           Plain(Vk::Escape, C::CursorLeave)}},
 
         // In the help window.
         {KeyGroup::Help,
          KeyPlace::Help,
-         "F1 or Escape",
-         "close this window, typing back to X",
+         QT_TRANSLATE_NOOP("KeyTable", "F1 or Escape"),
+         QT_TRANSLATE_NOOP("KeyTable", "close this window, typing back to X"),
          {Plain(Vk::F1, C::CloseHelp), Plain(Vk::Escape, C::CloseHelp)}},
-        {KeyGroup::Help, KeyPlace::Help, "Ctrl+Tab; Ctrl+Shift+Tab",
-         "next / previous page: Keys, Notations, About Tarnwick",
+        {KeyGroup::Help, KeyPlace::Help, QT_TRANSLATE_NOOP("KeyTable", "Ctrl+Tab; Ctrl+Shift+Tab"),
+         QT_TRANSLATE_NOOP("KeyTable", "next / previous page: Keys, Notations, About Tarnwick"),
          [] {
              KeyBinding next = Plain(Vk::Tab, C::HelpNextPage);
              next.ctrl = Held::Yes;
@@ -283,8 +308,8 @@ std::vector<KeyRow> MakeTable() {
          }()},
         {KeyGroup::Help,
          KeyPlace::Help,
-         "Down",
-         "from the filter into the list",
+         QT_TRANSLATE_NOOP("KeyTable", "Down"),
+         QT_TRANSLATE_NOOP("KeyTable", "from the filter into the list"),
          {Plain(Vk::Down, C::HelpIntoList)}},
     };
 }
@@ -355,25 +380,25 @@ KeyCommand CommandOfCharacter(KeyPlace place, unsigned char c) {
 QString KeyGroupTitle(KeyGroup group) {
     switch (group) {
     case KeyGroup::Entry:
-        return QStringLiteral("Entry");
+        return QCoreApplication::translate("KeyTable", "Entry");
     case KeyGroup::Operations:
-        return QStringLiteral("Operations");
+        return QCoreApplication::translate("KeyTable", "Operations");
     case KeyGroup::Stack:
-        return QStringLiteral("Stack");
+        return QCoreApplication::translate("KeyTable", "Stack");
     case KeyGroup::Bases:
-        return QStringLiteral("Views and bases");
+        return QCoreApplication::translate("KeyTable", "Views and bases");
     case KeyGroup::Clipboard:
-        return QStringLiteral("Clipboard");
+        return QCoreApplication::translate("KeyTable", "Clipboard");
     case KeyGroup::Undo:
-        return QStringLiteral("Undo");
+        return QCoreApplication::translate("KeyTable", "Undo");
     case KeyGroup::Inspector:
-        return QStringLiteral("Inspector");
+        return QCoreApplication::translate("KeyTable", "Inspector");
     case KeyGroup::Tape:
-        return QStringLiteral("Tape");
+        return QCoreApplication::translate("KeyTable", "Tape");
     case KeyGroup::BitCells:
-        return QStringLiteral("Bit cells");
+        return QCoreApplication::translate("KeyTable", "Bit cells");
     case KeyGroup::Help:
-        return QStringLiteral("Help");
+        return QCoreApplication::translate("KeyTable", "Help");
     }
     return {};
 }

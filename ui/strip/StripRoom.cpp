@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 
@@ -24,16 +25,17 @@
 namespace {
 
 QString ItemCaption(bool shown) {
-    return shown ? QStringLiteral("Hide Inspector") : QStringLiteral("Show Inspector");
+    return shown ? QCoreApplication::translate("StripRoom", "Hide Inspector")
+                 : QCoreApplication::translate("StripRoom", "Show Inspector");
 }
 
 // The tape's record of a value typed into an entry.
-void RecordOutside(const char* source, const std::string& text, const std::string& note) {
+void RecordOutside(const QString& source, const std::string& text, const QString& note) {
     StepRecord record;
     record.Op = StepOp::Outside;
-    record.Source = source;
+    record.Source = source.toStdString();
     record.Text = QuotedForMessage(text);
-    record.Note = note;
+    record.Note = note.toStdString();
     RecordStep(std::move(record));
 }
 
@@ -97,8 +99,7 @@ void StripRoom::Show(bool shown) {
     }
     MarkField(field_);
     Refresh();
-    announcer_.AnnounceLater(shown ? QStringLiteral("Inspector shown")
-                                   : QStringLiteral("Inspector hidden"));
+    announcer_.AnnounceLater(shown ? tr("Inspector shown") : tr("Inspector hidden"));
     emit ShownChanged(shown);
 }
 
@@ -172,7 +173,7 @@ void StripRoom::RefuseEntry(const std::string& note) {
 
 void StripRoom::Copy(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
-    announcer_.AnnounceLater(QStringLiteral("Copied ") + text);
+    announcer_.AnnounceLater(tr("Copied %1").arg(text));
 }
 
 void StripRoom::FloatTyped(const QString& text) {
@@ -184,7 +185,7 @@ void StripRoom::FloatTyped(const QString& text) {
     strip_->ShowNote(QString());
     // A new number, as a paste is: a finished result is lifted first.
     BeginEntry();
-    RecordOutside("float", text.toStdString(), "read as float");
+    RecordOutside(tr("float"), text.toStdString(), tr("read as float"));
     SetX(entry.Bits);
 }
 
@@ -202,7 +203,8 @@ void StripRoom::FieldValueTyped(const QString& text) {
     const std::string typed = text.toStdString();
     const StrictReading reading = ReadStrictValue(typed, StrictRules{});
     if (!reading.Accepted()) {
-        RefuseEntry("Not a value: " + reading.Refusal);
+        RefuseEntry(
+            tr("Not a value: %1").arg(QString::fromStdString(reading.Refusal)).toStdString());
         return;
     }
     const bool negative = typed.find('-') != std::string::npos;
@@ -213,8 +215,7 @@ void StripRoom::FieldValueTyped(const QString& text) {
         return;
     }
     strip_->ShowNote(QString());
-    RecordOutside("field value", typed,
-                  "into bits " + std::to_string(field_.High) + ":" + std::to_string(field_.Low));
+    RecordOutside(tr("field value"), typed, tr("into bits %1:%2").arg(field_.High).arg(field_.Low));
     SetX(deposit.Result);
 }
 

@@ -51,7 +51,7 @@ void ShowText(QLabel* label, const QString& text) {
 
 WordStrip::WordStrip(QWidget* window) : QGroupBox(window) {
     setObjectName(QStringLiteral("grp_strip"));
-    setTitle(QStringLiteral("Inspector"));
+    setTitle(tr("Inspector"));
     setGeometry(7, Top, Width, GroupHeight);
     CreateLines();
     ApplyFonts(window->devicePixelRatioF());
@@ -64,7 +64,7 @@ WordStrip::WordStrip(QWidget* window) : QGroupBox(window) {
 
 void WordStrip::CreateLines() {
     const auto caption = [this](int row, const char* text) {
-        auto* label = new QLabel(QString::fromLatin1(text), this);
+        auto* label = new QLabel(tr(text), this);
         label->setGeometry(8, Rows[row] + 4, 40, LabelHeight);
         return label;
     };
@@ -73,10 +73,10 @@ void WordStrip::CreateLines() {
         auto* e = new QLineEdit(this);
         LineEditAccessible::Install(e);
         e->setObjectName(QString::fromLatin1(name));
-        e->setAccessibleName(QString::fromLatin1(spoken));
+        e->setAccessibleName(tr(spoken));
         e->setGeometry(left, Rows[row], width, EditHeight);
         e->setReadOnly(!entry);
-        e->setToolTip(QString::fromLatin1(hint));
+        e->setToolTip(tr(hint));
         QPalette palette = e->palette();
         palette.setColor(QPalette::Text, Qt::black);
         e->setPalette(palette);
@@ -95,11 +95,11 @@ void WordStrip::CreateLines() {
         return label;
     };
     const auto button = [this](const char* name, const char* text, int left, const char* hint) {
-        auto* b = new QPushButton(QString::fromLatin1(text), this);
+        auto* b = new QPushButton(tr(text), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(left, Rows[4], 64, EditHeight);
-        b->setToolTip(QString::fromLatin1(hint));
-        b->setAccessibleName(QString::fromLatin1(hint));
+        b->setToolTip(tr(hint));
+        b->setAccessibleName(tr(hint));
         // A click leaves typing on X; Tab reaches the button from the strip's lines.
         b->setFocusPolicy(Qt::TabFocus);
         b->installEventFilter(this);
@@ -108,25 +108,28 @@ void WordStrip::CreateLines() {
 
     // Float, Bytes and Flags read one value each, with its details beside it; the Field
     // has its bounds and its value, and its two operations on the row below.
-    captions_ = {caption(0, "Float"), caption(1, "Bytes"), caption(2, "Flags"),
-                 caption(3, "Field")};
-    edt_float = edit("edt_float", "Float", 0, ValueLeft, ValueWidth, true,
-                     "Type a Float and Press Enter to Set X");
+    captions_ = {caption(0, QT_TR_NOOP("Float")), caption(1, QT_TR_NOOP("Bytes")),
+                 caption(2, QT_TR_NOOP("Flags")), caption(3, QT_TR_NOOP("Field"))};
+    edt_float = edit("edt_float", QT_TR_NOOP("Float"), 0, ValueLeft, ValueWidth, true,
+                     QT_TR_NOOP("Type a Float and Press Enter to Set X"));
     lbl_float = details("lbl_float", 0, DetailsLeft, DetailsWidth);
-    edt_bytes =
-        edit("edt_bytes", "Bytes", 1, ValueLeft, ValueWidth, false, "X with Its Bytes Swapped");
+    edt_bytes = edit("edt_bytes", QT_TR_NOOP("Bytes"), 1, ValueLeft, ValueWidth, false,
+                     QT_TR_NOOP("X with Its Bytes Swapped"));
     lbl_bytes = details("lbl_bytes", 1, DetailsLeft, DetailsWidth);
-    edt_flags = edit("edt_flags", "Flags", 2, ValueLeft, ValueWidth, false,
-                     "Carry and Overflow of the Last Operation");
+    edt_flags = edit("edt_flags", QT_TR_NOOP("Flags"), 2, ValueLeft, ValueWidth, false,
+                     QT_TR_NOOP("Carry and Overflow of the Last Operation"));
     lbl_flags = details("lbl_flags", 2, DetailsLeft, DetailsWidth);
-    edt_field = edit("edt_field", "Field", 3, ValueLeft, 90, true,
-                     "Type the Field's Bits (11:8) and Press Enter,\nor Drag Across the Bits");
-    edt_field_value = edit("edt_field_value", "Field value", 3, 144, 90, true,
-                           "Type the Field's Value and Press Enter to Set Its Bits of X");
+    edt_field =
+        edit("edt_field", QT_TR_NOOP("Field"), 3, ValueLeft, 90, true,
+             QT_TR_NOOP("Type the Field's Bits (11:8) and Press Enter,\nor Drag Across the Bits"));
+    edt_field_value =
+        edit("edt_field_value", QT_TR_NOOP("Field value"), 3, 144, 90, true,
+             QT_TR_NOOP("Type the Field's Value and Press Enter to Set Its Bits of X"));
     lbl_field = details("lbl_field", 3, 240, 297);
-    btn_extract = button("btn_extract", "Extract", ValueLeft, "Extract the Field into X (Ctrl+G)");
-    btn_deposit =
-        button("btn_deposit", "Deposit", ValueLeft + 68, "Deposit X into the Field of Y (Ctrl+P)");
+    btn_extract = button("btn_extract", QT_TR_NOOP("Extract"), ValueLeft,
+                         QT_TR_NOOP("Extract the Field into X (Ctrl+G)"));
+    btn_deposit = button("btn_deposit", QT_TR_NOOP("Deposit"), ValueLeft + 68,
+                         QT_TR_NOOP("Deposit X into the Field of Y (Ctrl+P)"));
     lbl_note = new QLabel(this);
     lbl_note->setObjectName(QStringLiteral("lbl_note"));
     lbl_note->setGeometry(ValueLeft + 140, Rows[4], Width - 8 - ValueLeft - 140, EditHeight);
@@ -281,11 +284,10 @@ void WordStrip::AttachLineMenu(QLineEdit* edit, Line line) {
         const QString value = LineValue(line);
         const QString whole = LineText(line);
         // "&&" draws one "&" in a menu caption.
-        QString caption = QStringLiteral("Copy ") + value;
+        QString caption = tr("Copy %1").arg(value);
         menu->addAction(caption.replace(QLatin1Char('&'), QStringLiteral("&&")), this,
                         [this, value] { emit CopyAsked(value); });
-        menu->addAction(QStringLiteral("Copy Line"), this,
-                        [this, whole] { emit CopyAsked(whole); });
+        menu->addAction(tr("Copy Line"), this, [this, whole] { emit CopyAsked(whole); });
         menu->popup(edit->mapToGlobal(at));
         if (!edit->underMouse()) {
             menu->setActiveAction(menu->actions().constFirst());

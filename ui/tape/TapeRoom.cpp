@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QWidget>
@@ -19,7 +20,8 @@
 namespace {
 
 QString ItemCaption(bool shown) {
-    return shown ? QStringLiteral("Hide Tape") : QStringLiteral("Show Tape");
+    return shown ? QCoreApplication::translate("TapeRoom", "Hide Tape")
+                 : QCoreApplication::translate("TapeRoom", "Show Tape");
 }
 
 LineNotation CurrentNotation() {
@@ -61,7 +63,7 @@ void TapeRoom::CreateView() {
     connect(view_, &TapeView::ClearAsked, this, [this] {
         model_.Clear();
         Refresh();
-        announcer_.AnnounceLater(QStringLiteral("Tape cleared"));
+        announcer_.AnnounceLater(tr("Tape cleared"));
         emit LinesChanged();
     });
     connect(view_, &TapeView::KeepBetweenRunsAsked, this, &TapeRoom::SetKeepBetweenRuns);
@@ -86,7 +88,7 @@ void TapeRoom::Show(bool shown) {
         Refresh(true);
     }
     view_->setVisible(shown);
-    announcer_.AnnounceLater(shown ? QStringLiteral("Tape shown") : QStringLiteral("Tape hidden"));
+    announcer_.AnnounceLater(shown ? tr("Tape shown") : tr("Tape hidden"));
     emit ShownChanged(shown);
 }
 
@@ -147,7 +149,7 @@ void TapeRoom::PickUp(int row) {
     // next digit starts a number of its own. The line says where X came from.
     StepRecord record;
     record.Op = StepOp::Outside;
-    record.Source = "pick up";
+    record.Source = tr("pick up").toStdString();
     record.Note = NumberText(result, CurrentNotation());
     RecordStep(std::move(record));
     PushStack();
@@ -157,7 +159,7 @@ void TapeRoom::PickUp(int row) {
 
 void TapeRoom::Copy(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
-    announcer_.AnnounceLater(QStringLiteral("Copied ") + text);
+    announcer_.AnnounceLater(tr("Copied %1").arg(text));
 }
 
 bool TapeRoom::RunCommand(KeyCommand command) {

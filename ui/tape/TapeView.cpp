@@ -21,9 +21,9 @@ QString Text(const std::string& text) {
 
 TapeView::TapeView(QWidget* parent) : QListWidget(parent) {
     setObjectName(QStringLiteral("lst_tape"));
-    setAccessibleName(QStringLiteral("Tape"));
+    setAccessibleName(tr("Tape"));
     setAccessibleDescription(
-        QStringLiteral("Enter picks a line up into X, the Menu key copies, Escape goes back to X"));
+        tr("Enter picks a line up into X, the Menu key copies, Escape goes back to X"));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setWordWrap(false);
@@ -41,31 +41,31 @@ TapeView::TapeView(QWidget* parent) : QListWidget(parent) {
 void TapeView::CreateMenu() {
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("pm_tape"));
-    pickUpItem_ = menu_->addAction(QStringLiteral("Pick Up into X"));
+    pickUpItem_ = menu_->addAction(tr("Pick Up into X"));
     pickUpItem_->setShortcut(QKeySequence(Qt::Key_Return));
     connect(pickUpItem_, &QAction::triggered, this, [this] { emit PickUpAsked(currentRow()); });
-    copyResultItem_ = menu_->addAction(QStringLiteral("Copy Result"));
+    copyResultItem_ = menu_->addAction(tr("Copy Result"));
     connect(copyResultItem_, &QAction::triggered, this,
             [this] { emit CopyResultAsked(currentRow()); });
-    copyLineItem_ = menu_->addAction(QStringLiteral("Copy Line"));
+    copyLineItem_ = menu_->addAction(tr("Copy Line"));
     copyLineItem_->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
     connect(copyLineItem_, &QAction::triggered, this, [this] {
         if (QListWidgetItem* line = currentItem()) {
             emit CopyTextAsked(line->text());
         }
     });
-    QAction* copyAll = menu_->addAction(QStringLiteral("Copy Whole Tape"));
+    QAction* copyAll = menu_->addAction(tr("Copy Whole Tape"));
     copyAll->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     connect(copyAll, &QAction::triggered, this, [this] { emit CopyTextAsked(WholeText()); });
     menu_->addSeparator();
-    QAction* clear = menu_->addAction(QStringLiteral("Clear Tape"));
+    QAction* clear = menu_->addAction(tr("Clear Tape"));
     connect(clear, &QAction::triggered, this, &TapeView::ClearAsked);
-    keepItem_ = menu_->addAction(QStringLiteral("Keep Between Runs"));
+    keepItem_ = menu_->addAction(tr("Keep Between Runs"));
     keepItem_->setCheckable(true);
     keepItem_->setChecked(true);
     connect(keepItem_, &QAction::triggered, this, &TapeView::KeepBetweenRunsAsked);
     menu_->addSeparator();
-    QAction* hide = menu_->addAction(QStringLiteral("Hide Tape"));
+    QAction* hide = menu_->addAction(tr("Hide Tape"));
     hide->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
     connect(hide, &QAction::triggered, this, &TapeView::HideAsked);
 }
@@ -88,7 +88,7 @@ void TapeView::ShowRow(int row, const TapeLine& line) {
                              : palette().brush(QPalette::Active, QPalette::Text));
     // A screen reader hears what the strike-through shows.
     item->setData(Qt::AccessibleTextRole,
-                  line.Undone ? Text(line.Text) + QStringLiteral(", undone") : Text(line.Text));
+                  line.Undone ? tr("%1, undone").arg(Text(line.Text)) : Text(line.Text));
 }
 
 void TapeView::ShowLines(const TapeModel& model, const TapeChanges& changes) {
@@ -124,8 +124,7 @@ QString TapeView::WholeText() const {
     for (int row = 0; row < count(); ++row) {
         // Plain text has no strike-through: an undone line says so.
         const QListWidgetItem* line = item(row);
-        text += line->text() +
-                (line->data(UndoneRole).toBool() ? QStringLiteral("  (undone)") : QString()) +
+        text += line->text() + (line->data(UndoneRole).toBool() ? tr("  (undone)") : QString()) +
                 QLatin1Char('\n');
     }
     return text;

@@ -30,9 +30,10 @@
 
 namespace {
 
-const char* const WindowCaption = "Ostrevan Tarnwick 1.0.4 by Pellamere";
-const char* const ValueEditHint =
-    "Double Click to Set the Base for Keyboard\nRight Click to Show Pop-up Menu";
+const char* const WindowCaption =
+    QT_TRANSLATE_NOOP("TfrmMain", "Ostrevan Tarnwick 1.0.4 by Pellamere");
+const char* const ValueEditHint = QT_TRANSLATE_NOOP(
+    "TfrmMain", "Double Click to Set the Base for Keyboard\nRight Click to Show Pop-up Menu");
 
 // The user's digit grouping mark; "," where the locale has none.
 std::string LocaleThousandsSeparator() {
@@ -49,7 +50,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     hintStyle_ = WindowStyle::Installed();
 
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QString::fromLatin1(WindowCaption));
+    setWindowTitle(tr(WindowCaption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -88,7 +89,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent) {
     ApplyEditAlignments();
     for (QLineEdit* edit :
          {edt_bin, edt_ch0, edt_ch1, edt_ch2, edt_ch3, edt_oct, edt_hex, edt_dec}) {
-        edit->setToolTip(QString::fromLatin1(ValueEditHint));
+        edit->setToolTip(tr(ValueEditHint));
     }
     SetThousandsSeparator(LocaleThousandsSeparator());
     FillViewsFromRegisters();

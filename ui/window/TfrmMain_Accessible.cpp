@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -33,20 +34,32 @@ struct EditName {
     const char* name;
 };
 const EditName EditNames[] = {
-    {"edt_ch0", "Character 1"},   {"edt_ch1", "Character 2"},   {"edt_ch2", "Character 3"},
-    {"edt_ch3", "Character 4"},   {"edt_oct", "Octal"},         {"edt_hex", "Hexadecimal"},
-    {"edt_dec", "Decimal"},       {"edt_stack0", "Register X"}, {"edt_stack1", "Register Y"},
-    {"edt_stack2", "Register Z"}, {"edt_stack3", "Register T"},
+    {"edt_ch0", QT_TRANSLATE_NOOP("TfrmMain", "Character 1")},
+    {"edt_ch1", QT_TRANSLATE_NOOP("TfrmMain", "Character 2")},
+    {"edt_ch2", QT_TRANSLATE_NOOP("TfrmMain", "Character 3")},
+    {"edt_ch3", QT_TRANSLATE_NOOP("TfrmMain", "Character 4")},
+    {"edt_oct", QT_TRANSLATE_NOOP("TfrmMain", "Octal")},
+    {"edt_hex", QT_TRANSLATE_NOOP("TfrmMain", "Hexadecimal")},
+    {"edt_dec", QT_TRANSLATE_NOOP("TfrmMain", "Decimal")},
+    {"edt_stack0", QT_TRANSLATE_NOOP("TfrmMain", "Register X")},
+    {"edt_stack1", QT_TRANSLATE_NOOP("TfrmMain", "Register Y")},
+    {"edt_stack2", QT_TRANSLATE_NOOP("TfrmMain", "Register Z")},
+    {"edt_stack3", QT_TRANSLATE_NOOP("TfrmMain", "Register T")},
 };
 
 // The permission cells by bit number, shp_oct8 first.
 const char* const PermissionNames[] = {
-    "Others execute", "Others write",  "Others read", "Group execute", "Group write",
-    "Group read",     "Owner execute", "Owner write", "Owner read",
+    QT_TRANSLATE_NOOP("TfrmMain", "Others execute"), QT_TRANSLATE_NOOP("TfrmMain", "Others write"),
+    QT_TRANSLATE_NOOP("TfrmMain", "Others read"),    QT_TRANSLATE_NOOP("TfrmMain", "Group execute"),
+    QT_TRANSLATE_NOOP("TfrmMain", "Group write"),    QT_TRANSLATE_NOOP("TfrmMain", "Group read"),
+    QT_TRANSLATE_NOOP("TfrmMain", "Owner execute"),  QT_TRANSLATE_NOOP("TfrmMain", "Owner write"),
+    QT_TRANSLATE_NOOP("TfrmMain", "Owner read"),
 };
 
-const char* const KeyboardBaseNote = "Keyboard base: typing goes here, Shift+F10 opens its menu";
-const char* const RulerNote = "Ctrl+Shift+F10 selects how the bits are numbered";
+const char* const KeyboardBaseNote =
+    QT_TRANSLATE_NOOP("TfrmMain", "Keyboard base: typing goes here, Shift+F10 opens its menu");
+const char* const RulerNote =
+    QT_TRANSLATE_NOOP("TfrmMain", "Ctrl+Shift+F10 selects how the bits are numbered");
 
 // Only real changes: a change event for an unchanged text would make a screen reader
 // read it again.
@@ -65,17 +78,17 @@ void SetDescription(QWidget* widget, const QString& description) {
 QString BaseName(int base) {
     switch (base) {
     case BaseBin:
-        return QStringLiteral("Binary");
+        return QCoreApplication::translate("TfrmMain", "Binary");
     case BaseOct:
-        return QStringLiteral("Octal");
+        return QCoreApplication::translate("TfrmMain", "Octal");
     case BaseHex:
-        return QStringLiteral("Hexadecimal");
+        return QCoreApplication::translate("TfrmMain", "Hexadecimal");
     case BaseChar:
-        return QStringLiteral("ASCII characters");
+        return QCoreApplication::translate("TfrmMain", "ASCII characters");
     case BaseIp:
-        return QStringLiteral("IP address");
+        return QCoreApplication::translate("TfrmMain", "IP address");
     default:
-        return QStringLiteral("Decimal");
+        return QCoreApplication::translate("TfrmMain", "Decimal");
     }
 }
 
@@ -114,12 +127,11 @@ void TfrmMain::InstallAccessibleFactory() {
 
 void TfrmMain::NameControlsForAssistiveTools() {
     for (const EditName& row : EditNames) {
-        SetName(findChild<QLineEdit*>(QString::fromLatin1(row.edit)),
-                QString::fromLatin1(row.name));
+        SetName(findChild<QLineEdit*>(QString::fromLatin1(row.edit)), tr(row.name));
     }
     for (int n = 0; n <= 8; ++n) {
         auto* cell = grp_oct->findChild<ShapeCell*>(QStringLiteral("shp_oct%1").arg(n));
-        SetName(cell, QString::fromLatin1(PermissionNames[n]));
+        SetName(cell, tr(PermissionNames[n]));
     }
     // Hints that stay as they are name their buttons once; the changing ones follow in
     // RefreshAccessibleTexts.
@@ -128,7 +140,7 @@ void TfrmMain::NameControlsForAssistiveTools() {
             SetName(button, button->toolTip());
         }
     }
-    SetDescription(lbl_rule, QString::fromLatin1(RulerNote));
+    SetDescription(lbl_rule, tr(RulerNote));
 
     announcer_ = new Announcer(this, edt_null);
     // An interface asked for while the edit was being made (a state change event) is the
@@ -148,11 +160,10 @@ void TfrmMain::RefreshAccessibleTexts() {
     SetName(btn_to_oct, btn_to_oct->toolTip());
     SetName(btn_to_ip, btn_to_ip->toolTip());
     // The sign button's hint is empty while "Signed" is ticked.
-    SetName(btn_dec_sign, btn_dec_sign->toolTip().isEmpty() ? QStringLiteral("Change Sign")
-                                                            : btn_dec_sign->toolTip());
+    SetName(btn_dec_sign,
+            btn_dec_sign->toolTip().isEmpty() ? tr("Change Sign") : btn_dec_sign->toolTip());
 
-    const QString binaryPanel =
-        IsBinaryView() ? QStringLiteral("Binary") : QStringLiteral("IP Address");
+    const QString binaryPanel = IsBinaryView() ? tr("Binary") : tr("IP Address");
     SetName(edt_bin, binaryPanel);
 
     // The groups are named by their captions, so the " *" of the keyboard base is heard
@@ -169,8 +180,7 @@ void TfrmMain::RefreshAccessibleTexts() {
         {grp_dec, base == BaseDec},
     };
     for (const auto& row : groups) {
-        SetDescription(row.group,
-                       row.holdsBase ? QString::fromLatin1(KeyboardBaseNote) : QString());
+        SetDescription(row.group, row.holdsBase ? tr(KeyboardBaseNote) : QString());
     }
     const struct {
         QLineEdit* edit;
@@ -187,7 +197,7 @@ void TfrmMain::RefreshAccessibleTexts() {
     };
     for (const auto& row : edits) {
         // An empty description falls back to the edit's hint.
-        SetDescription(row.edit, row.isBase ? QString::fromLatin1(KeyboardBaseNote) : QString());
+        SetDescription(row.edit, row.isBase ? tr(KeyboardBaseNote) : QString());
     }
 
     announcer_->Line()->SetName(
@@ -198,20 +208,18 @@ void TfrmMain::RefreshAccessibleTexts() {
 }
 
 QString TfrmMain::OnOffNote(const QCheckBox* box) {
-    return box->text() + (box->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off"));
+    return (box->isChecked() ? tr("%1 on") : tr("%1 off")).arg(box->text());
 }
 
 QString TfrmMain::KeyboardInputNote(int base) {
-    return QStringLiteral("Keyboard input in %1").arg(BaseName(base));
+    return tr("Keyboard input in %1").arg(BaseName(base));
 }
 
 void TfrmMain::NameBitCells(int scheme) {
     for (int k = 1; k <= 32; ++k) {
-        SetName(bitCells_[static_cast<std::size_t>(k - 1)],
-                QStringLiteral("Bit %1").arg(BitNumber(scheme, k)));
+        SetName(bitCells_[static_cast<std::size_t>(k - 1)], tr("Bit %1").arg(BitNumber(scheme, k)));
     }
-    const QString numbering =
-        QStringLiteral("Bit numbering %1").arg(BitNumberingItem(scheme)->text());
+    const QString numbering = tr("Bit numbering %1").arg(BitNumberingItem(scheme)->text());
     SetName(lbl_rule, numbering);
     announcer_->AnnounceLater(numbering);
 }

@@ -132,7 +132,7 @@ void TfrmMain::ConnectClipboardMenus() {
 void TfrmMain::CopyText(const std::string& text) {
     const QString copied = QString::fromStdString(text);
     QGuiApplication::clipboard()->setText(copied);
-    announcer_->AnnounceLater(QStringLiteral("Copied ") + copied);
+    announcer_->AnnounceLater(tr("Copied %1").arg(copied));
 }
 
 void TfrmMain::PasteAs(int base) {
@@ -148,7 +148,7 @@ void TfrmMain::PasteAs(int base) {
     // when anything was skipped.
     StepRecord record;
     record.Op = StepOp::Outside;
-    record.Source = "paste";
+    record.Source = tr("paste").toStdString();
     record.Text = QuotedForMessage(pasted);
     record.Note = ReadingNote(reading);
     RecordStep(std::move(record));

@@ -20,8 +20,8 @@
 namespace {
 
 // One text for Wayland and for an X11 window manager that cannot keep a window above.
-const char* const StayOnTopUnavailableHint =
-    "Not available here: this desktop decides itself which windows stay on top";
+const char* const StayOnTopUnavailableHint = QT_TRANSLATE_NOOP(
+    "TfrmMain", "Not available here: this desktop decides itself which windows stay on top");
 
 // The window has a fixed size and asks for no maximise button, but a title bar drawn by
 // Qt itself on Wayland shows one whatever the window asks, and some window managers
@@ -91,8 +91,7 @@ void TfrmMain::AdaptToWindowSystem(bool placesWindows, bool keepsAbove) {
     }
     keepsAbove_ = keepsAbove;
     chk_top->setEnabled(keepsAbove);
-    chk_top->setToolTip(keepsAbove ? stayOnTopHint_
-                                   : QString::fromLatin1(StayOnTopUnavailableHint));
+    chk_top->setToolTip(keepsAbove ? stayOnTopHint_ : tr(StayOnTopUnavailableHint));
     chk_topClick(); // applies the box: unticked and no flag where it cannot be kept
 }
 

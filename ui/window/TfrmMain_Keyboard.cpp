@@ -306,7 +306,7 @@ void TfrmMain::FormKeyPress(char key) {
     // A digit that does not fit leaves X alone, without a refresh; it is not passed over
     // in silence.
     if (announcer_->ValueRefreshes() == refreshesBefore) {
-        announcer_->AnnounceLater(QStringLiteral("Does not fit"));
+        announcer_->AnnounceLater(tr("Does not fit"));
     } else {
         announcer_->EchoedDigitLater();
     }

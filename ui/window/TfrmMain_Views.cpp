@@ -164,59 +164,59 @@ void TfrmMain::SelectKeyboardBase(int code) {
          {edt_bin, edt_oct, edt_dec, edt_hex, edt_ch0, edt_ch1, edt_ch2, edt_ch3}) {
         SetEditBackground(edit, MoneyGreenRgb);
     }
-    grp_bitmap->setTitle(IsBinaryView() ? QStringLiteral("Binary") : QStringLiteral("IP Address"));
-    grp_oct->setTitle(QStringLiteral("Octal"));
-    grp_dec->setTitle(QStringLiteral("Decimal"));
-    grp_hex->setTitle(QStringLiteral("Hexadecimal"));
+    grp_bitmap->setTitle(IsBinaryView() ? tr("Binary") : tr("IP Address"));
+    grp_oct->setTitle(tr("Octal"));
+    grp_dec->setTitle(tr("Decimal"));
+    grp_hex->setTitle(tr("Hexadecimal"));
 
     switch (code) {
     case BaseBin:
         if (!IsBinaryView()) {
             btn_to_ip->setText(QStringLiteral("IP"));
-            btn_to_ip->setToolTip(QStringLiteral("Switch to IP"));
+            btn_to_ip->setToolTip(tr("Switch to IP"));
             ShowBitsAndChars(CalcState.X());
         }
         SetEditBackground(edt_bin, HighlightRgb);
-        grp_bitmap->setTitle(QStringLiteral("Binary *"));
+        grp_bitmap->setTitle(tr("Binary") + QStringLiteral(" *"));
         break;
     case BaseOct:
         if (IsHexPanel()) {
             btn_to_oct->setText(QStringLiteral("Hex"));
-            btn_to_oct->setToolTip(QStringLiteral("Switch to Hexadecimal"));
+            btn_to_oct->setToolTip(tr("Switch to Hexadecimal"));
             grp_hex->hide();
             grp_oct->show();
         }
         SetEditBackground(edt_oct, HighlightRgb);
-        grp_oct->setTitle(QStringLiteral("Octal *"));
+        grp_oct->setTitle(tr("Octal") + QStringLiteral(" *"));
         break;
     case BaseHex:
         if (!IsHexPanel()) {
             btn_to_oct->setText(QStringLiteral("Oct"));
-            btn_to_oct->setToolTip(QStringLiteral("Switch to Octal"));
+            btn_to_oct->setToolTip(tr("Switch to Octal"));
             grp_oct->hide();
             grp_hex->show();
         }
         SetEditBackground(edt_hex, HighlightRgb);
-        grp_hex->setTitle(QStringLiteral("Hexadecimal *"));
+        grp_hex->setTitle(tr("Hexadecimal") + QStringLiteral(" *"));
         break;
     case BaseChar:
         for (QLineEdit* edit : {edt_ch0, edt_ch1, edt_ch2, edt_ch3}) {
             SetEditBackground(edit, HighlightRgb);
         }
-        grp_bitmap->setTitle(QStringLiteral("ASCII Char *"));
+        grp_bitmap->setTitle(tr("ASCII Char") + QStringLiteral(" *"));
         break;
     case BaseIp:
         if (IsBinaryView()) {
             btn_to_ip->setText(QStringLiteral("Bin"));
-            btn_to_ip->setToolTip(QStringLiteral("Switch to Binary"));
+            btn_to_ip->setToolTip(tr("Switch to Binary"));
             ShowBitsAndChars(CalcState.X());
         }
         SetEditBackground(edt_bin, HighlightRgb);
-        grp_bitmap->setTitle(QStringLiteral("IP Address *"));
+        grp_bitmap->setTitle(tr("IP Address") + QStringLiteral(" *"));
         break;
     default:
         SetEditBackground(edt_dec, HighlightRgb);
-        grp_dec->setTitle(QStringLiteral("Decimal *"));
+        grp_dec->setTitle(tr("Decimal") + QStringLiteral(" *"));
         code = BaseDec;
         break;
     }
@@ -297,11 +297,10 @@ void TfrmMain::edt_binDblClick() {
 }
 
 void TfrmMain::btn_to_octClick() {
-    announcer_->AnnounceLater(IsHexPanel() ? QStringLiteral("Showing Octal")
-                                           : QStringLiteral("Showing Hexadecimal"));
+    announcer_->AnnounceLater(IsHexPanel() ? tr("Showing Octal") : tr("Showing Hexadecimal"));
     if (IsHexPanel()) {
         btn_to_oct->setText(QStringLiteral("Hex"));
-        btn_to_oct->setToolTip(QStringLiteral("Switch to Hexadecimal"));
+        btn_to_oct->setToolTip(tr("Switch to Hexadecimal"));
         grp_hex->hide();
         grp_oct->show();
         if (CalcState.KeyboardBase == BaseHex) {
@@ -309,7 +308,7 @@ void TfrmMain::btn_to_octClick() {
         }
     } else {
         btn_to_oct->setText(QStringLiteral("Oct"));
-        btn_to_oct->setToolTip(QStringLiteral("Switch to Octal"));
+        btn_to_oct->setToolTip(tr("Switch to Octal"));
         grp_oct->hide();
         grp_hex->show();
         if (CalcState.KeyboardBase == BaseOct) {
@@ -320,22 +319,21 @@ void TfrmMain::btn_to_octClick() {
 }
 
 void TfrmMain::btn_to_ipClick() {
-    announcer_->AnnounceLater(IsBinaryView() ? QStringLiteral("Showing IP Address")
-                                             : QStringLiteral("Showing Binary"));
+    announcer_->AnnounceLater(IsBinaryView() ? tr("Showing IP Address") : tr("Showing Binary"));
     if (IsBinaryView()) {
         btn_to_ip->setText(QStringLiteral("Bin"));
-        btn_to_ip->setToolTip(QStringLiteral("Switch to Binary"));
+        btn_to_ip->setToolTip(tr("Switch to Binary"));
         if (CalcState.KeyboardBase != BaseChar) {
-            grp_bitmap->setTitle(QStringLiteral("IP Address"));
+            grp_bitmap->setTitle(tr("IP Address"));
             if (CalcState.KeyboardBase == BaseBin) {
                 SelectKeyboardBase(BaseIp);
             }
         }
     } else {
         btn_to_ip->setText(QStringLiteral("IP"));
-        btn_to_ip->setToolTip(QStringLiteral("Switch to IP"));
+        btn_to_ip->setToolTip(tr("Switch to IP"));
         if (CalcState.KeyboardBase != BaseChar) {
-            grp_bitmap->setTitle(QStringLiteral("Binary"));
+            grp_bitmap->setTitle(tr("Binary"));
             if (CalcState.KeyboardBase == BaseIp) {
                 SelectKeyboardBase(BaseBin);
             }
@@ -351,7 +349,7 @@ void TfrmMain::chk_signedClick() {
     RefreshStackView();
     RefreshValueViews(CalcState.X());
     btn_dec_sign->setText(CalcState.Signed ? QStringLiteral("+/-") : QStringLiteral("2's"));
-    btn_dec_sign->setToolTip(CalcState.Signed ? QString() : QStringLiteral("2's Complement"));
+    btn_dec_sign->setToolTip(CalcState.Signed ? QString() : tr("2's Complement"));
     RefreshAccessibleTexts();
 }
 

@@ -8,6 +8,7 @@
 #include "widgets/ShapeCell.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHash>
@@ -26,6 +27,11 @@
 namespace {
 
 using namespace WindowDefinition;
+
+// The definition holds English; its words are shown in the user's language.
+QString Translated(const char* text) {
+    return QCoreApplication::translate("WindowDefinition", text);
+}
 
 QFont FontOf(Face face, qreal devicePixelRatio) {
     switch (face) {
@@ -62,7 +68,7 @@ QLineEdit* CreateEdit(const ControlRow& row, QWidget* parent) {
 }
 
 QWidget* CreateControl(const ControlRow& row, QWidget* parent) {
-    const QString caption = QString::fromLatin1(row.caption);
+    const QString caption = Translated(row.caption);
     switch (row.kind) {
     case Kind::Group: {
         // The title is measured for the frame: measured once, in the group's own face.
@@ -211,7 +217,7 @@ void CreateWindowControls(QWidget* window) {
         created.insert(control->objectName(), control);
         control->setGeometry(row.left, row.top, row.width, row.height);
         control->setFont(FontOf(row.face, ratio));
-        control->setToolTip(QString::fromLatin1(row.hint));
+        control->setToolTip(Translated(row.hint));
         if ((row.extra & Hidden) != 0) {
             control->setVisible(false);
         }
@@ -247,7 +253,7 @@ void CreateWindowMenus(QWidget* window) {
         for (const MenuItemRow& item : menuRow.items) {
             QAction* action = qstrcmp(item.caption, "-") == 0
                                   ? menu->addSeparator()
-                                  : menu->addAction(QString::fromLatin1(item.caption));
+                                  : menu->addAction(Translated(item.caption));
             action->setObjectName(QString::fromLatin1(item.name));
         }
     }

@@ -20,6 +20,8 @@ inline constexpr const char* FieldHigh = "FieldHigh";
 inline constexpr const char* FieldLow = "FieldLow";
 inline constexpr const char* Tape = "Tape";
 inline constexpr const char* TapeKept = "TapeKept";
+// The window's language; empty follows the system, "en" is the original English.
+inline constexpr const char* Language = "Language";
 
 inline constexpr const char* HexView = "HexView";
 inline constexpr const char* RegisterT = "RegisterT";
@@ -35,9 +37,10 @@ inline constexpr const char* AllKeys[][2] = {
     {WindowSection, OffsetY},   {WindowSection, KeyboardBase}, {WindowSection, BitNumScheme},
     {WindowSection, Signed},    {WindowSection, OctPanel},     {WindowSection, IPAddress},
     {WindowSection, Inspector}, {WindowSection, FieldHigh},    {WindowSection, FieldLow},
-    {WindowSection, Tape},      {WindowSection, TapeKept},     {StackSection, HexView},
-    {StackSection, RegisterT},  {StackSection, RegisterZ},     {StackSection, RegisterY},
-    {StackSection, RegisterX},  {StackSection, NeedPush},      {StackSection, NeedClear},
+    {WindowSection, Tape},      {WindowSection, TapeKept},     {WindowSection, Language},
+    {StackSection, HexView},    {StackSection, RegisterT},     {StackSection, RegisterZ},
+    {StackSection, RegisterY},  {StackSection, RegisterX},     {StackSection, NeedPush},
+    {StackSection, NeedClear},
 };
 
 inline constexpr const char* FileName = "Tarnwick.ini";

@@ -148,6 +148,7 @@ TEST_F(SettingsWindowTest, SavedFileHasEveryKeyInItsSectionAndOrder) {
                               "FieldLow=0\n"
                               "Tape=0\n"
                               "TapeKept=1\n"
+                              "Language=\n"
                               "[RPN Calc]\n"
                               "HexView=0\n"
                               "RegisterT=0xFFFFFFFF\n"
@@ -156,6 +157,28 @@ TEST_F(SettingsWindowTest, SavedFileHasEveryKeyInItsSectionAndOrder) {
                               "RegisterX=0x0000002A\n"
                               "NeedPush=0\n"
                               "NeedClear=0\n");
+}
+
+// The language is chosen in the file alone: read before the window is made, and saved as
+// the file has it at the time of the save, so that an edit made meanwhile stays.
+TEST_F(SettingsWindowTest, LanguageIsKeptAsTheFileHasIt) {
+    WriteIni("[Tarnwick]\nLanguage=fr\n");
+    EXPECT_EQ(ReadLanguageSetting(location_).toStdString(), "fr");
+    Start();
+    CalcState.Reg = {1, 2, 3, 4};
+    Save();
+    QFile file(location_.readPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("\nLanguage=fr\n"));
+    file.close();
+
+    WriteIni("[Tarnwick]\nLanguage=de\n");
+    CalcState.Reg = {5, 6, 7, 8};
+    Save();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("\nLanguage=de\n"));
+    EXPECT_EQ(ReadLanguageSetting({QStringLiteral("/nonexistent/Tarnwick.ini"), {}}).toStdString(),
+              "");
 }
 
 struct LoadCase {

@@ -1,8 +1,10 @@
 // The reading strip below the window, driven by keys and the mouse as a user would.
+#include "TestLanguage.h"
 #include "WidestTexts.h"
 #include "WindowUnderTest.h"
 
 #include "OperationFlags.h"
+#include "Phrases.h"
 #include "accessibility/SpokenLine.h"
 #include "look/WindowFonts.h"
 #include "widgets/ShapeCell.h"
@@ -82,6 +84,7 @@ private:
 private slots:
     // CTest runs the widest texts again on scaled screens and with the fallback faces.
     void initTestCase() {
+        QVERIFY(InstallTestLanguage());
         const bool fallback = qgetenv("TARNWICK_TEST_FONTS") == "fallback";
         LoadWindowFonts(fallback ? FontSource::FallbackOnly : FontSource::LookAlikesFirst);
     }
@@ -433,29 +436,43 @@ private slots:
                                      << "-nan(0x7FFFFF)";
         QTest::newRow("swapped") << "edt_bytes"
                                  << "0xFFFFFFFF";
+        // The words in the language under test, around the widest numbers.
+        const auto words = [](const char* context, const char* english,
+                              std::initializer_list<std::string_view> numbers) {
+            return QString::fromStdString(Filled(Phrase(context, english), numbers));
+        };
         QTest::newRow("both flags") << "edt_flags"
-                                    << "carry, overflow";
+                                    << words("WordReadings", "carry", {}) + QStringLiteral(", ") +
+                                           words("WordReadings", "overflow", {});
         QTest::newRow("grouped bounds") << "edt_field"
                                         << "[1.15:0.0]";
         QTest::newRow("field value") << "edt_field_value"
                                      << "0xFFFFFFFF";
+        const auto fields = [&words](const char* floatClass, const char* exponent,
+                                     const char* fraction) {
+            return words("FloatFields", floatClass, {}) + QStringLiteral("; ") +
+                   words("FloatFields", "sign %1, exponent %2, fraction %3",
+                         {"1", exponent, fraction});
+        };
         QTest::newRow("subnormal details")
-            << "lbl_float"
-            << "subnormal; sign 1, exponent 0 (2^-126), fraction 0x7FFFFF";
-        QTest::newRow("NaN details") << "lbl_float"
-                                     << "signalling NaN; sign 1, exponent 255, fraction 0x3FFFFF";
+            << "lbl_float" << fields("subnormal", "0 (2^-126)", "0x7FFFFF");
+        QTest::newRow("NaN details") << "lbl_float" << fields("signalling NaN", "255", "0x3FFFFF");
         QTest::newRow("signed parts") << "lbl_bytes"
-                                      << "halves -32768 -32768, bytes -128 -128 -128 -128";
+                                      << words("WordReadings", "halves %1, bytes %2",
+                                               {"-32768 -32768", "-128 -128 -128 -128"});
         QTest::newRow("widest field") << "lbl_field"
-                                      << "32 bits, -2147483648, mask 0xFFFFFFFF";
-        QTest::newRow("longest exact") << "lbl_flags"
-                                       << "exact -1.9999999995343387126922607421875";
-        QTest::newRow("largest product") << "lbl_flags"
-                                         << "exact 18446744065119617025";
+                                      << words("WordReadings", "%1, %2, mask %3",
+                                               {Filled(Phrase("WordReadings", "%1 bits"), {"32"}),
+                                                "-2147483648", "0xFFFFFFFF"});
+        QTest::newRow("longest exact")
+            << "lbl_flags"
+            << words("WordReadings", "exact %1", {"-1.9999999995343387126922607421875"});
+        QTest::newRow("largest product")
+            << "lbl_flags" << words("WordReadings", "exact %1", {"18446744065119617025"});
         QTest::newRow("extract") << "btn_extract"
-                                 << "Extract";
+                                 << QCoreApplication::translate("WordStrip", "Extract");
         QTest::newRow("deposit") << "btn_deposit"
-                                 << "Deposit";
+                                 << QCoreApplication::translate("WordStrip", "Deposit");
     }
     void widestTextsFit() {
         QFETCH(QString, control);

@@ -1,6 +1,7 @@
 // The window's static definition: places, parents, stacking, captions, hints, fonts and
 // menus of the controls, and that no text is cut off.
 #include "EditTextRoom.h"
+#include "TestLanguage.h"
 #include "WidestTexts.h"
 #include "WindowUnderTest.h"
 #include "look/WindowFonts.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRawFont>
+#include <QStyleOption>
 #include <QStyleOptionFrame>
 #include <QtTest>
 
@@ -103,6 +105,7 @@ class MainWindowLayoutTest : public QObject {
     WindowUnderTest window;
 
 private slots:
+    void initTestCase() { QVERIFY(InstallTestLanguage()); }
     void init() { window.Open(WindowUnderTest::Shown::No); }
     void cleanup() { window.Close(); }
 
@@ -403,12 +406,40 @@ private slots:
                            .width();
             }
             QVERIFY2(metrics.horizontalAdvance(button->text()) <= room,
-                     qPrintable(button->objectName()));
+                     qPrintable(QStringLiteral("%1: %2 px in %3 px")
+                                    .arg(button->objectName())
+                                    .arg(metrics.horizontalAdvance(button->text()))
+                                    .arg(room)));
         }
         for (const QLabel* label : window->findChildren<QLabel*>()) {
             const QFontMetrics metrics(label->font());
             QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
                      qPrintable(label->objectName()));
+        }
+        // Every group caption, starred as the keyboard base, ends before the check box that
+        // lies on the same border (or the group's own end).
+        const struct {
+            const char* group;
+            const char* box;
+            int base;
+        } borders[] = {{"grp_dec", "chk_signed", BaseDec},   {"grp_rpn", "chk_hex", BaseDec},
+                       {"grp_hex", nullptr, BaseHex},        {"grp_oct", nullptr, BaseOct},
+                       {"grp_bitmap", "btn_to_ip", BaseBin}, {"grp_bitmap", "btn_to_ip", BaseIp},
+                       {"grp_bitmap", "btn_to_ip", BaseChar}};
+        for (const auto& border : borders) {
+            window->SelectKeyboardBase(border.base);
+            auto* group = window.Control<QGroupBox>(QString::fromLatin1(border.group));
+            QStyleOptionGroupBox option;
+            option.initFrom(group);
+            option.text = group->title();
+            option.subControls = QStyle::SC_GroupBoxLabel;
+            const QRect caption =
+                group->style()
+                    ->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group)
+                    .translated(group->pos());
+            const int end =
+                border.box != nullptr ? window.Control(border.box)->x() : group->geometry().right();
+            QVERIFY2(caption.right() < end, qPrintable(group->title()));
         }
     }
 };

@@ -4,6 +4,7 @@
 // screen. CTest runs this at several scales and font settings (see CMakeLists.txt);
 // TARNWICK_TEST_FONTS=fallback leaves the look-alike faces out.
 #include "EditTextRoom.h"
+#include "TestLanguage.h"
 #include "WidestTexts.h"
 #include "WindowUnderTest.h"
 #include "look/WindowFonts.h"
@@ -139,6 +140,7 @@ class ScaledWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
+        QVERIFY(InstallTestLanguage());
         const bool fallback = qgetenv("TARNWICK_TEST_FONTS") == "fallback";
         LoadWindowFonts(fallback ? FontSource::FallbackOnly : FontSource::LookAlikesFirst);
         qInfo("device pixel ratio %g, font DPI %g, %s faces",

@@ -2,6 +2,7 @@
 
 #include "Formatting.h"
 #include "Parsing.h"
+#include "Phrases.h"
 
 #include <bit>
 #include <cstdint>
@@ -20,7 +21,8 @@ std::string GroupedHex(Word v) {
     return out;
 }
 
-const char* BinarySymbol(StepOp op) {
+// The operators are symbols in every language; "mod" is a word only where it is written.
+std::string BinarySymbol(StepOp op) {
     switch (op) {
     case StepOp::Add:
         return "+";
@@ -31,7 +33,7 @@ const char* BinarySymbol(StepOp op) {
     case StepOp::Divide:
         return "\xC3\xB7"; // ÷
     case StepOp::Modulo:
-        return "mod";
+        return Phrase("StepLine", "mod");
     case StepOp::And:
         return "AND";
     case StepOp::Or:
@@ -43,7 +45,7 @@ const char* BinarySymbol(StepOp op) {
     case StepOp::ShiftRightN:
         return ">>";
     default:
-        return nullptr;
+        return {};
     }
 }
 
@@ -59,7 +61,8 @@ const char* RegisterName(int i) {
 }
 
 std::string FieldText(BitField field) {
-    return "bits " + std::to_string(field.High) + ":" + std::to_string(field.Low);
+    return Filled(Phrase("StepLine", "bits %1"),
+                  {std::to_string(field.High) + ":" + std::to_string(field.Low)});
 }
 
 // "  overflow", "  carry, overflow, exact 4294967296": what the word could not hold.
@@ -69,13 +72,13 @@ std::string FlagsText(const OperationFlags& flags, bool isSigned) {
         text += (text.empty() ? "  " : ", ") + word;
     };
     if (flags.Carry) {
-        add("carry");
+        add(Phrase("StepLine", "carry"));
     }
     if (flags.Overflow) {
-        add("overflow");
+        add(Phrase("StepLine", "overflow"));
     }
     if (const auto& exact = ExactIn(flags, isSigned)) {
-        add("exact " + FormatExactResult(*exact));
+        add(Filled(Phrase("StepLine", "exact %1"), {FormatExactResult(*exact)}));
     }
     return text;
 }
@@ -97,7 +100,7 @@ std::string RegisterLine(const StepRecord& record, const StackState& after, Line
 std::string OperationLine(const StepRecord& record, const StackState& after,
                           const OperationFlags& flags, LineNotation n) {
     const std::string result = NumberText(after.Reg[0], n);
-    if (const char* symbol = BinarySymbol(record.Op)) {
+    if (const std::string symbol = BinarySymbol(record.Op); !symbol.empty()) {
         return NumberText(record.Y, n) + " " + symbol + " " + NumberText(record.X, n) + " = " +
                result + FlagsText(flags, n.Signed);
     }
@@ -106,15 +109,15 @@ std::string OperationLine(const StepRecord& record, const StackState& after,
     case StepOp::Enter:
         return "ENTER " + x;
     case StepOp::RollUp:
-        return "roll up: X = " + result;
+        return Filled(Phrase("StepLine", "roll up: X = %1"), {result});
     case StepOp::RollDown:
-        return "roll down: X = " + result;
+        return Filled(Phrase("StepLine", "roll down: X = %1"), {result});
     case StepOp::Swap:
-        return "swap X and Y: X = " + result;
+        return Filled(Phrase("StepLine", "swap X and Y: X = %1"), {result});
     case StepOp::ClearX:
-        return "clear X";
+        return Phrase("StepLine", "clear X");
     case StepOp::ClearAll:
-        return "clear all";
+        return Phrase("StepLine", "clear all");
     case StepOp::Not:
         return "NOT " + x + " = " + result;
     case StepOp::ShiftLeft:
@@ -124,10 +127,11 @@ std::string OperationLine(const StepRecord& record, const StackState& after,
     case StepOp::ChangeSign:
         return "-(" + x + ") = " + result + FlagsText(flags, n.Signed);
     case StepOp::ExtractField:
-        return "extract " + FieldText(record.Field) + " of " + x + " = " + result;
+        return Filled(Phrase("StepLine", "extract %1 of %2 = %3"),
+                      {FieldText(record.Field), x, result});
     case StepOp::DepositField:
-        return "deposit " + x + " into " + FieldText(record.Field) + " of " +
-               NumberText(record.Y, n) + " = " + result;
+        return Filled(Phrase("StepLine", "deposit %1 into %2 of %3 = %4"),
+                      {x, FieldText(record.Field), NumberText(record.Y, n), result});
     case StepOp::NotRegister:
     case StepOp::ShiftLeftRegister:
     case StepOp::ShiftRightRegister:
@@ -157,8 +161,9 @@ std::string ChangeLine(const StackState& before, const StackState& after, LineNo
     }
     const Word bitValue = flipped ? changed : after.Reg[0];
     const bool set = (after.Reg[0] & bitValue) != 0;
-    return "bit " + std::to_string(std::countr_zero(bitValue)) + (set ? " set" : " cleared") +
-           ": X = " + NumberText(after.Reg[0], n);
+    return Filled(set ? Phrase("StepLine", "bit %1 set: X = %2")
+                      : Phrase("StepLine", "bit %1 cleared: X = %2"),
+                  {std::to_string(std::countr_zero(bitValue)), NumberText(after.Reg[0], n)});
 }
 
 } // namespace

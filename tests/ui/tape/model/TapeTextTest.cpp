@@ -22,6 +22,21 @@ TEST(TapeTextTest, WritesOneLineEachAndReadsThemBack) {
     EXPECT_EQ(ReadTapeFileText(text, 1000), lines);
 }
 
+// The file keeps each line's text as it was shown: a German or French run's lines read
+// back as written, beside an earlier English run's, and the markers stay markers.
+TEST(TapeTextTest, LinesOfEveryLanguageReadBack) {
+    const std::vector<TapeLine> lines = {Line("roll up: X = 7", 7),
+                                         Line("ended 2026-12-13 22:10", 0, true),
+                                         Line("Bit 3 gesetzt: X = 8", 8),
+                                         Line("X und Y getauscht: X = Ã"
+                                              "ber",
+                                              9),
+                                         Line("beendet 2026-12-14 01:02", 0, true),
+                                         Line("rotation vers le bas : X = 5", 5),
+                                         Line("terminÃ© 2026-12-14 03:04", 0, true)};
+    EXPECT_EQ(ReadTapeFileText(TapeFileText(lines), 1000), lines);
+}
+
 TEST(TapeTextTest, ControlCharactersNeverSplitALine) {
     const std::string text = TapeFileText({Line("paste \"a\nb\"", 1)});
     EXPECT_EQ(ReadTapeFileText(text, 1000), (std::vector<TapeLine>{Line("paste \"a b\"", 1)}));

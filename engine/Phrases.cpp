@@ -1,0 +1,34 @@
+#include "Phrases.h"
+
+#include <vector>
+
+namespace {
+
+PhraseTranslator Translator = nullptr;
+
+} // namespace
+
+void SetPhraseTranslator(PhraseTranslator translator) {
+    Translator = translator;
+}
+
+std::string Phrase(const char* context, const char* english) {
+    return Translator != nullptr ? Translator(context, english) : std::string(english);
+}
+
+std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+    const std::vector<std::string_view> args(arguments);
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        const auto index = static_cast<std::size_t>(next - '1');
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && index < args.size()) {
+            out += args[index];
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
