@@ -37,7 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LanguageCase{"SettingUpperCase", " FR ", German, "fr"},
                     LanguageCase{"SettingUntranslated", "pt", {"fr-FR"}, "fr"},
                     LanguageCase{"SettingGarbage", "=-;", German, "de"}),
-    [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LanguageCase>& param) {
+        return std::string(param.param.name);
+    });
 
 TEST(LanguageCodeTest, ReadsLocaleNames) {
     EXPECT_EQ(LanguageCode(QStringLiteral("de_DE.UTF-8@euro")).toStdString(), "de");
