@@ -1,7 +1,5 @@
 #include "Phrases.h"
 
-#include <vector>
-
 namespace {
 
 PhraseTranslator Translator = nullptr;
@@ -17,13 +15,13 @@ std::string Phrase(const char* context, const char* english) {
 }
 
 std::string Filled(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
-    const std::vector<std::string_view> args(arguments);
+    const std::string_view* const args = arguments.begin();
     std::string out;
     out.reserve(pattern.size() + 16);
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
         const auto index = static_cast<std::size_t>(next - '1');
-        if (pattern[i] == '%' && next >= '1' && next <= '9' && index < args.size()) {
+        if (pattern[i] == '%' && next >= '1' && next <= '9' && index < arguments.size()) {
             out += args[index];
             ++i;
         } else {

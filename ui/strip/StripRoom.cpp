@@ -111,6 +111,11 @@ void StripRoom::Refresh() {
                                     LastOperationFlags()));
 }
 
+void StripRoom::XChanged() {
+    NoteWrapOfOperation();
+    Refresh();
+}
+
 void StripRoom::NoteWrapOfOperation() {
     const unsigned operations = RecordedOperations();
     if (operations == spokenOperations_) {

@@ -37,12 +37,10 @@ public:
     BitField Field() const { return field_; }
     void ChooseField(BitField field);
 
-    // X or the numbering changed: the lines follow while shown.
-    void Refresh();
-    // While the strip shows, a result that wrapped says so after its value.
-    void NoteWrapOfOperation();
-
-    // WindowAddition
+    // WindowAddition: the lines follow X, the numbering and the flags of the last
+    // operation (which the register operations clear); a result that wrapped says so.
+    void StateChanged() override { Refresh(); }
+    void XChanged() override;
     bool RunCommand(KeyCommand command) override;
     bool TakesOwnKeys(const QWidget* widget) const override;
     QSize AddedSpace() const override;
@@ -55,6 +53,10 @@ signals:
     void FieldChanged();
 
 private:
+    // X or the numbering changed: the lines follow while shown.
+    void Refresh();
+    // While the strip shows, a result that wrapped says so after its value.
+    void NoteWrapOfOperation();
     void Create();
     void Enter(bool atEnd);
     void EnterLine(int line);

@@ -154,9 +154,6 @@ void TfrmMain::NameControlsForAssistiveTools() {
 }
 
 void TfrmMain::RefreshAccessibleTexts() {
-    for (WindowAddition* addition : additions_) {
-        addition->StateChanged();
-    }
     SetName(btn_to_oct, btn_to_oct->toolTip());
     SetName(btn_to_ip, btn_to_ip->toolTip());
     // The sign button's hint is empty while "Signed" is ticked.

@@ -7,7 +7,6 @@
 #include "Formatting.h"
 #include "input/ControlEvents.h"
 #include "look/Palette.h"
-#include "strip/StripRoom.h"
 #include "widgets/ShapeCell.h"
 #include "window/UndoRecorder.h"
 
@@ -112,7 +111,7 @@ void TfrmMain::RefreshStackView() {
         const Word value = CalcState.Reg[n];
         Show(edits[n], CalcState.HexView ? FormatHexGrouped(value) : FormatDecGrouped(value));
     }
-    strip_->Refresh(); // the register operations clear the flags of the last operation
+    TellAdditions(additions_, &WindowAddition::StateChanged);
 }
 
 void TfrmMain::RefreshValueViews(Word x) {
@@ -123,8 +122,7 @@ void TfrmMain::RefreshValueViews(Word x) {
     Show(edt_hex, FormatHexGrouped(x));
     Show(edt_dec, FormatDecGrouped(x));
     RefreshAccessibleTexts();
-    strip_->NoteWrapOfOperation();
-    strip_->Refresh();
+    TellAdditions(additions_, &WindowAddition::XChanged);
 }
 
 void TfrmMain::ShowBitsAndChars(Word v) {
@@ -223,6 +221,7 @@ void TfrmMain::SelectKeyboardBase(int code) {
     CalcState.KeyboardBase = code;
     announcer_->AnnounceLater(KeyboardInputNote(code), true);
     RefreshAccessibleTexts();
+    TellAdditions(additions_, &WindowAddition::StateChanged);
 }
 
 void TfrmMain::SetBitNumScheme(int scheme) {
@@ -236,7 +235,7 @@ void TfrmMain::SetBitNumScheme(int scheme) {
         bitCells_[static_cast<std::size_t>(k - 1)]->setToolTip(Text(BitCellHint(scheme, k)));
     }
     NameBitCells(scheme);
-    strip_->Refresh();
+    TellAdditions(additions_, &WindowAddition::StateChanged);
 }
 
 QAction* TfrmMain::BitNumberingItem(int scheme) const {

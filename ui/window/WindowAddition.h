@@ -9,6 +9,8 @@
 
 #include <QSize>
 
+#include <vector>
+
 class QWidget;
 
 class WindowAddition {
@@ -43,6 +45,17 @@ public:
     // Places itself in a window of the size given.
     virtual void Place(QSize window) { (void)window; }
     virtual void ApplyFonts(qreal devicePixelRatio) { (void)devicePixelRatio; }
-    // The calculator's state changed (the keyboard base, the views, X).
+    // The stack, or a choice the views follow (the keyboard base, the bit numbering),
+    // changed.
     virtual void StateChanged() {}
+    // X was shown anew: after an operation, an entry or a choice that changes its reading.
+    virtual void XChanged() {}
 };
+
+// Runs one of the hooks above on every addition, in the order they see the keys.
+inline void TellAdditions(const std::vector<WindowAddition*>& additions,
+                          void (WindowAddition::*hook)()) {
+    for (WindowAddition* addition : additions) {
+        (addition->*hook)();
+    }
+}
