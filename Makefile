@@ -3,6 +3,9 @@
 #   make test           build with sanitizers, run every test through CTest, check the package
 #   make package        the Debian package, build-package/tarnwick_<version>_<arch>.deb
 #   make package-check  build the package and check it (control, files, lintian, metainfo)
+#   make package-install-check  install the package with apt, run it, purge it (root or sudo)
+#   make test-debian13  the README's test command and the install check in a clean Debian 13
+#                       root made from Debian's archive (root or sudo; ~/.cache keeps the root)
 #   make fuzz           build the libFuzzer targets with clang and run each briefly
 #   make fuzz-long      run each target for FUZZ_SECONDS (default an hour) and merge what
 #                       reaches new code into fuzz/corpus/
@@ -21,7 +24,7 @@ FUZZ_SECONDS ?= 30
 # The slice of every fuzz target in make test, so that every change is fuzzed.
 FUZZ_TEST_SECONDS ?= 20
 
-.PHONY: all build run test package package-check fuzz fuzz-build fuzz-long bench bench-build startup-bench \
+.PHONY: all build run test test-debian13 package package-check package-install-check fuzz fuzz-build fuzz-long bench bench-build startup-bench \
         startup-callgrind screenshots translations windows windows-test clean
 
 all: build
@@ -52,6 +55,12 @@ package:
 
 package-check: package
 	sh packaging/check_package.sh build-package
+
+package-install-check: package
+	sh packaging/install_check.sh build-package
+
+test-debian13:
+	sh scripts/test-debian13.sh
 
 fuzz-build:
 	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -65,7 +65,7 @@ desktop_out=$(desktop-file-validate "$unpacked"/usr/share/applications/*.desktop
 # One name in the menu and in the software centre; both programs are offered.
 metainfo="$unpacked"/usr/share/metainfo/org.ostrevan.Tarnwick.metainfo.xml
 menu_name=$(sed -n 's/^Name=//p' "$unpacked"/usr/share/applications/org.ostrevan.Tarnwick.desktop)
-centre_name=$(sed -n 's:^ *<name>\(.*\)</name>$:\1:p' "$metainfo")
+centre_name=$(sed -n 's:^ *<name>\(.*\)</name>$:\1:p' "$metainfo" | head -n 1)
 [ -n "$menu_name" ] && [ "$menu_name" = "$centre_name" ] ||
   fail "the desktop entry's name '$menu_name' and the metainfo's '$centre_name' differ"
 for program in tarnwick tarnwick-conv; do

@@ -1,11 +1,13 @@
 #!/bin/sh
-# Installs the Debian 12 packages Tarnwick needs; the one list of system packages.
+# Installs the Debian packages Tarnwick needs on Debian 12 or 13; the one list of system
+# packages. Each name here exists on both releases.
 #   sh scripts/install-deps.sh          building and running the calculator
 #   sh scripts/install-deps.sh --test   also the tests (the primary-selection test runs
 #                                       under xvfb-run, the completions run in zsh and
 #                                       fish), the fuzzing (clang's libFuzzer) and the
 #                                       package check (make test)
 #   sh scripts/install-deps.sh --dev    also the benchmarks' private X server
+#   sh scripts/install-deps.sh --chroot what makes the Debian 13 root of make test-debian13
 # Only missing packages are installed; works as root or through sudo.
 set -e
 
@@ -19,8 +21,11 @@ TEST_PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev
   dpkg-dev file lintian appstream desktop-file-utils man-db
   xvfb xauth
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
   zsh fish
+"
+CHROOT_PACKAGES="
+  mmdebstrap util-linux tar git
 "
 DEV_PACKAGES="
   python3 xvfb openbox x11-utils valgrind dbus-daemon
@@ -30,8 +35,9 @@ case "${1:-}" in
   "") PACKAGES="$RUN_PACKAGES" ;;
   --test) PACKAGES="$RUN_PACKAGES $TEST_PACKAGES" ;;
   --dev) PACKAGES="$RUN_PACKAGES $TEST_PACKAGES $DEV_PACKAGES" ;;
+  --chroot) PACKAGES="$CHROOT_PACKAGES" ;;
   *)
-    echo "usage: sh scripts/install-deps.sh [--test | --dev]" >&2
+    echo "usage: sh scripts/install-deps.sh [--test | --dev | --chroot]" >&2
     exit 2
     ;;
 esac

@@ -327,8 +327,16 @@
         <translation>Präfixe und Suffixe</translation>
     </message>
     <message>
-        <source>A value on the command line, and tarnwick-conv, read these notations. A paste reads the digits of the view it goes into and passes over the rest, so 0x1F pasted into Hexadecimal is 1F. More in &quot;man tarnwick&quot; and &quot;man tarnwick-conv&quot;, and in the docs folder: settings.md, accessibility.md.</source>
-        <translation>Ein Wert auf der Befehlszeile und tarnwick-conv lesen diese Schreibweisen. Beim Einfügen werden die Ziffern der Zielansicht gelesen und der Rest übergangen: 0x1F, in Hexadezimal eingefügt, ergibt 1F. Mehr in „man tarnwick“ und „man tarnwick-conv“ sowie im Ordner docs: settings.md, accessibility.md.</translation>
+        <source>A value on the command line, and tarnwick-conv, read these notations. A paste reads the digits of the view it goes into and passes over the rest, so 0x1F pasted into Hexadecimal is 1F.</source>
+        <translation>Ein Wert auf der Befehlszeile und tarnwick-conv lesen diese Schreibweisen. Beim Einfügen werden die Ziffern der Zielansicht gelesen und der Rest übergangen: 0x1F, in Hexadezimal eingefügt, ergibt 1F.</translation>
+    </message>
+    <message>
+        <source>More in &quot;man tarnwick&quot; and &quot;man tarnwick-conv&quot;, and in the output of &quot;tarnwick-conv --help&quot;.</source>
+        <translation>Mehr in „man tarnwick“ und „man tarnwick-conv“ sowie in der Ausgabe von „tarnwick-conv --help“.</translation>
+    </message>
+    <message>
+        <source>More in the output of &quot;tarnwick-conv --help&quot;, run in a command prompt in the folder of tarnwick.exe.</source>
+        <translation>Mehr in der Ausgabe von „tarnwick-conv --help“, in einer Eingabeaufforderung im Ordner von tarnwick.exe aufgerufen.</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Tarnwick %1&lt;/h3&gt;&lt;p&gt;A programmer&apos;s calculator for 32-bit integers.&lt;/p&gt;&lt;p&gt;Copyright 2026 Pellamere. All rights reserved. Tarnwick may be installed and used free of charge; it may not be redistributed in modified form without the author&apos;s permission. It uses the Qt libraries under the GNU LGPL version 3.&lt;/p&gt;</source>

@@ -62,3 +62,17 @@ QPoint GrownFramePosition(const QRect& before, const QSize& grown, const QRect& 
     return {GrownAxis(before.x(), before.width(), grown.width(), work.x(), work.width()),
             GrownAxis(before.y(), before.height(), grown.height(), work.y(), work.height())};
 }
+
+QPoint WithinArea(const QRect& frame, const QRect& work) {
+    const auto within = [](int at, int size, int start, int length) {
+        return std::clamp(at, start, std::max(start, start + length - size));
+    };
+    return {within(frame.x(), frame.width(), work.x(), work.width()),
+            within(frame.y(), frame.height(), work.y(), work.height())};
+}
+
+QPoint BesideFramePosition(const QRect& main, const QSize& frame, const QRect& work, int gap) {
+    const bool right = work.right() - main.right() >= main.left() - work.left();
+    const int x = right ? main.right() + 1 + gap : main.left() - gap - frame.width();
+    return WithinArea(QRect(QPoint(x, main.top()), frame), work);
+}

@@ -24,3 +24,13 @@ QPoint SnappedPosition(const QRect& frame, const QList<MonitorAreas>& monitors);
 // moves left and up, by no more than it grew and never past the area's left or top edge.
 // A frame that was already past an edge is not pulled further in than that.
 QPoint GrownFramePosition(const QRect& before, const QSize& grown, const QRect& work);
+
+// The top-left corner that puts a frame wholly on the work area, moving it no more than
+// that takes; a frame larger than the area holds the area's top-left corner.
+QPoint WithinArea(const QRect& frame, const QRect& work);
+
+// Where a tool window of the given frame size opens beside the main window's frame: on the
+// side of the work area with more room, its top level with the main window's, and wholly
+// on the work area. On a work area too small for both it overlaps the main window rather
+// than leave the area; one smaller than the frame itself holds its top-left corner.
+QPoint BesideFramePosition(const QRect& main, const QSize& frame, const QRect& work, int gap);

@@ -1,10 +1,15 @@
 #include "help/HelpWindow.h"
 
+#include "desktop/OnScreenMessageBox.h"
+#include "desktop/SnapGeometry.h"
+#include "help/FurtherReading.h"
 #include "help/HelpTexts.h"
 #include "input/VirtualKeys.h"
 #include "keys/KeyTable.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -81,11 +86,21 @@ QString InKeyTable(const QString& english) {
     return QCoreApplication::translate("KeyTable", english.toUtf8().constData());
 }
 
+// A top-level window for assistive tools (a frame in AT-SPI), listed among the program's
+// windows; a plain widget would be a filler.
+QAccessibleInterface* HelpWindowAccessible(const QString&, QObject* object) {
+    if (auto* help = qobject_cast<HelpWindow*>(object)) {
+        return new QAccessibleWidget(help, QAccessible::Window);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* mainWindow, const QString& settingsPath)
     : QWidget(mainWindow, Qt::Tool), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("frmHelp"));
+    QAccessible::installFactory(HelpWindowAccessible); // installing twice keeps one
     setWindowTitle(tr("Tarnwick Keys"));
     setAccessibleName(windowTitle());
 
@@ -139,8 +154,8 @@ QWidget* HelpWindow::MakeNotationsPage() {
     auto* note = new QLabel(
         tr("A value on the command line, and tarnwick-conv, read these notations. A paste reads "
            "the digits of the view it goes into and passes over the rest, so 0x1F pasted into "
-           "Hexadecimal is 1F. More in \"man tarnwick\" and \"man tarnwick-conv\", and in the "
-           "docs folder: settings.md, accessibility.md."));
+           "Hexadecimal is 1F.") +
+        QLatin1Char(' ') + FurtherReading());
     note->setWordWrap(true);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(notations_);
@@ -160,7 +175,7 @@ QWidget* HelpWindow::MakeAboutPage(const QString& settingsPath) {
     about->setObjectName(QStringLiteral("help_about"));
     about->setWordWrap(true);
     auto* settingsCaption = new QLabel(tr("Settings file:"));
-    auto* settings = new QLineEdit(settingsPath);
+    auto* settings = new QLineEdit(QDir::toNativeSeparators(settingsPath));
     settings->setObjectName(QStringLiteral("help_settings_path"));
     settings->setReadOnly(true);
     settings->setAccessibleName(tr("Settings file"));
@@ -217,12 +232,12 @@ void HelpWindow::ShowBesideMainWindow() {
     const QRect main = mainWindow_->frameGeometry();
     const QScreen* screen = mainWindow_->screen();
     const QRect area = screen != nullptr ? screen->availableGeometry() : main;
-    // On the side with more room, kept on the screen: on a small screen it overlaps the
-    // main window rather than leave the screen.
-    const int width = frameGeometry().width();
-    const bool right = area.right() - main.right() >= main.left() - area.left();
-    const int x = right ? main.right() + 1 + Gap : main.left() - Gap - width;
-    move(std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - width)), main.top());
+    // Until this window has been mapped the desktop has not told its frame; it gets the
+    // main window's, so that its title bar too stays on the work area.
+    const QSize known = frameGeometry().size();
+    const QSize size =
+        known != this->size() ? known : geometry().marginsAdded(FrameMargins(*mainWindow_)).size();
+    move(BesideFramePosition(main, size, area, Gap));
     show();
     raise();
     activateWindow();

@@ -5,6 +5,7 @@
 
 #include "Formatting.h"
 #include "desktop/NativeDesktop.h"
+#include "desktop/OnScreenMessageBox.h"
 #include "input/ControlEvents.h"
 #include "look/FirstPaintFaces.h"
 #include "look/Palette.h"
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QWindow>
@@ -226,8 +226,8 @@ void TfrmMain::NoteTyping() {
 }
 
 void TfrmMain::ShowError(const std::string& text, const std::string& caption) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
-                    QString::fromStdString(text), QMessageBox::Ok, this);
+    OnScreenMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
+                           QString::fromStdString(text), QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -81,6 +81,40 @@ private slots:
         const QRect before(at, QSize(575, 305));
         QCOMPARE(GrownFramePosition(before, grown, QRect(0, 27, 1920, 1053)), placed);
     }
+
+    // A 720 x 560 tool window opening beside a 575 x 305 main window, with a gap of 8, on
+    // a 1920 x 1080 monitor with a 27 px bar on top, on a 1280 x 1024 one right of it with
+    // a 40 px panel at the bottom, and on a 1024 x 600 one below the first.
+    void besideFramePosition_data() {
+        QTest::addColumn<QRect>("work");
+        QTest::addColumn<QPoint>("main");
+        QTest::addColumn<QPoint>("placed");
+        const QRect big(0, 27, 1920, 1053);
+        const QRect right(1920, 0, 1280, 984);
+        const QRect small(0, 1080, 1024, 600);
+        QTest::newRow("room on the right") << big << QPoint(100, 100) << QPoint(683, 100);
+        QTest::newRow("more room on the left") << big << QPoint(1300, 100) << QPoint(572, 100);
+        QTest::newRow("near the bottom: up until wholly on")
+            << big << QPoint(300, 700) << QPoint(883, 1080 - 560);
+        QTest::newRow("near the bottom-right corner")
+            << big << QPoint(1920 - 575, 1080 - 305) << QPoint(1920 - 575 - 8 - 720, 1080 - 560);
+        QTest::newRow("main window above the bar: below it")
+            << big << QPoint(300, 0) << QPoint(883, 27);
+        QTest::newRow("second monitor: its right edge, above its panel")
+            << right << QPoint(1950, 900) << QPoint(3200 - 720, 984 - 560);
+        QTest::newRow("too narrow for both: overlaps the main window")
+            << small << QPoint(100, 1100) << QPoint(1024 - 720, 1100);
+        QTest::newRow("lower than the window: top edge")
+            << QRect(0, 1080, 1024, 500) << QPoint(100, 1100) << QPoint(1024 - 720, 1080);
+    }
+
+    void besideFramePosition() {
+        QFETCH(QRect, work);
+        QFETCH(QPoint, main);
+        QFETCH(QPoint, placed);
+        QCOMPARE(BesideFramePosition(QRect(main, QSize(575, 305)), QSize(720, 560), work, 8),
+                 placed);
+    }
 };
 
 QTEST_MAIN(ScreenSnapTest)

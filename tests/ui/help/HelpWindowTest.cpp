@@ -6,6 +6,7 @@
 #include "help/HelpTexts.h"
 #include "keys/KeyTable.h"
 
+#include <QAccessible>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -66,6 +67,8 @@ private slots:
         QCOMPARE(Help()->windowTitle(), QStringLiteral("Tarnwick Keys"));
         QVERIFY(Help()->windowFlags().testFlag(Qt::Tool));
         QVERIFY(!Help()->isModal());
+        // Listed among the program's windows by assistive tools, not as a filler.
+        QCOMPARE(QAccessible::queryAccessibleInterface(Help())->role(), QAccessible::Window);
         QCOMPARE(QApplication::focusWidget(), InHelp<QLineEdit>("help_filter"));
         CalcState.Reg[RegX] = 5;
         QTest::keyClick(Help()->windowHandle(), Qt::Key(closeKey));
@@ -75,6 +78,30 @@ private slots:
         QCOMPARE(CalcState.X(), Word(5)); // the closing Escape did not clear X
         QTest::keyClick(window_->windowHandle(), '7');
         QCOMPARE(CalcState.X() & 0xF, Word(7));
+    }
+
+    // Near any edge of the screen the window opens wholly on it, its frame included.
+    void opensWhollyOnTheScreen_data() {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("bottom");
+        QTest::newRow("bottom left") << false << true;
+        QTest::newRow("bottom right") << true << true;
+        QTest::newRow("top right") << true << false;
+    }
+    void opensWhollyOnTheScreen() {
+        QFETCH(bool, right);
+        QFETCH(bool, bottom);
+        const QRect area = window_->screen()->availableGeometry();
+        const QSize main = window_->frameGeometry().size();
+        window_->move(right ? area.right() + 1 - main.width() : area.left(),
+                      bottom ? area.bottom() + 1 - main.height() : area.top());
+        OpenHelp();
+        const QRect help = Help()->frameGeometry();
+        QVERIFY2(area.contains(help), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                     .arg(help.x())
+                                                     .arg(help.y())
+                                                     .arg(help.width())
+                                                     .arg(help.height())));
     }
 
     void listsEveryKeyOfTheTable() {

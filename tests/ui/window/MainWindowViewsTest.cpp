@@ -506,6 +506,30 @@ private slots:
         QCOMPARE(CalcState.Y(), 7U);
     }
 
+    // A main window half off the screen's lower right corner: the box, centred on it,
+    // still opens wholly on the screen.
+    void errorBoxOpensOnTheScreen() {
+        const QRect area = window->screen()->availableGeometry();
+        window->move(area.bottomRight() - QPoint(200, 100));
+        QRect shown;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            shown = box->frameGeometry();
+            box->button(QMessageBox::Ok)->click();
+        });
+        Click(QStringLiteral("btn_clr"));
+        Click(QStringLiteral("btn_div"));
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(area.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                      .arg(shown.x())
+                                                      .arg(shown.y())
+                                                      .arg(shown.width())
+                                                      .arg(shown.height())
+                                                      .arg(area.width())
+                                                      .arg(area.height())));
+    }
+
     void closingRunsTheCloseQueryHandlerOnce() {
         int runs = 0;
         window->SetCloseQueryHandler([&runs] { ++runs; });
