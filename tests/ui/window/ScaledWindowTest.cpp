@@ -330,7 +330,9 @@ private slots:
         QCOMPARE(panelFill.size(), 32);
     }
 
-    // Runs with two screens of ratio 1 and 2 (two_ratios.json) only.
+    // Runs with two screens of ratio 1 and 2 (two_ratios.json) only. The second screen is
+    // scaled as an X11 desktop scales a monitor, by its logical DPI: from Qt 6.6 on the
+    // offscreen platform no longer gives its windows a screen's own device pixel ratio.
     void facesFollowTheScreen() {
         const QList<QScreen*> screens = QGuiApplication::screens();
         if (screens.size() < 2 ||
