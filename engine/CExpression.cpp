@@ -69,7 +69,7 @@ Evaluated Arithmetic(CValue a, COperator op, CValue b) {
     }
     const CValue converted = ConvertedTo({type, static_cast<std::uint64_t>(result)}, type);
     if (overflow || static_cast<std::int64_t>(converted.Bits) != result) {
-        return {{}, SignedOverflow(Operation(a, op, b), type)};
+        return {{type, 0}, SignedOverflow(Operation(a, op, b), type)};
     }
     return {converted, {}};
 }
@@ -79,7 +79,7 @@ Evaluated Division(CValue a, COperator op, CValue b) {
     a = ConvertedTo(a, type);
     b = ConvertedTo(b, type);
     if (b.Bits == 0) {
-        return {{},
+        return {{type, 0},
                 op == COperator::Divide ? Phrase("CExpression", "division by zero")
                                         : Phrase("CExpression", "remainder by zero")};
     }
@@ -91,7 +91,7 @@ Evaluated Division(CValue a, COperator op, CValue b) {
     const CValue least = ConvertedTo({type, std::uint64_t{1} << (BitsOf(type) - 1)}, type);
     if (y == -1 && a.Bits == least.Bits) {
         // The quotient does not fit, so neither does the remainder's division.
-        return {{}, SignedOverflow(Operation(a, op, b), type)};
+        return {{type, 0}, SignedOverflow(Operation(a, op, b), type)};
     }
     const std::int64_t result = op == COperator::Divide ? x / y : x % y;
     return {{type, static_cast<std::uint64_t>(result)}, {}};
@@ -103,11 +103,11 @@ Evaluated Shift(CValue a, COperator op, CValue count) {
     const int width = BitsOf(type);
     if (IsNegative(count)) {
         return {
-            {},
+            {type, 0},
             Filled(Phrase("CExpression", "shift by a negative count (%1)"), {DecimalText(count)})};
     }
     if (count.Bits >= static_cast<std::uint64_t>(width)) {
-        return {{},
+        return {{type, 0},
                 Filled(Phrase("CExpression", "shift by %1, not less than the %2 bits of %3"),
                        {DecimalText(count), std::to_string(width), CTypeName(type)})};
     }
@@ -121,7 +121,7 @@ Evaluated Shift(CValue a, COperator op, CValue count) {
     }
     if (IsNegative(a)) {
         return {
-            {},
+            {type, 0},
             Filled(Phrase("CExpression", "left shift of a negative value (%1)"), {DecimalText(a)})};
     }
     if (IsSignedType(type)) {
@@ -129,7 +129,7 @@ Evaluated Shift(CValue a, COperator op, CValue count) {
         const std::uint64_t limit = width == 64 ? 0 : std::uint64_t{1} << width;
         const bool lost = width == 64 ? n > 0 && (a.Bits >> (64 - n)) != 0 : (a.Bits << n) >= limit;
         if (lost) {
-            return {{}, SignedOverflow(Operation(a, op, count), type)};
+            return {{type, 0}, SignedOverflow(Operation(a, op, count), type)};
         }
     }
     return {ConvertedTo({type, a.Bits << n}, type), {}};
@@ -207,7 +207,7 @@ Evaluated UnaryOperation(COperator op, CValue a) {
         if (IsSignedType(a.Type) &&
             a.Bits ==
                 ConvertedTo({a.Type, std::uint64_t{1} << (BitsOf(a.Type) - 1)}, a.Type).Bits) {
-            return {{}, SignedOverflow("-(" + DecimalText(a) + ")", a.Type)};
+            return {{a.Type, 0}, SignedOverflow("-(" + DecimalText(a) + ")", a.Type)};
         }
         return {ConvertedTo({a.Type, ~a.Bits + 1}, a.Type), {}};
     case COperator::Complement:
@@ -219,41 +219,109 @@ Evaluated UnaryOperation(COperator op, CValue a) {
     }
 }
 
-// Every node is computed, a branch not taken too: the compiler refuses an undefined
-// operation wherever it stands. Operands come before the nodes that use them, so one pass
-// in order computes the tree without recursion.
-Evaluated Evaluate(const CExpressionTree& tree) {
-    std::vector<CValue> values(tree.Nodes.size());
+bool IsBoolOperator(COperator op) {
+    switch (op) {
+    case COperator::Less:
+    case COperator::LessEqual:
+    case COperator::Greater:
+    case COperator::GreaterEqual:
+    case COperator::Equal:
+    case COperator::NotEqual:
+    case COperator::LogicalAnd:
+    case COperator::LogicalOr:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether a node's value is a bool in C++: comparisons and the logical operators give
+// one, and a ?: of two.
+std::vector<bool> BoolNodes(const CExpressionTree& tree) {
+    std::vector<bool> isBool(tree.Nodes.size());
     for (std::size_t i = 0; i < tree.Nodes.size(); ++i) {
         const CNode& node = tree.Nodes[i];
-        Evaluated result;
+        switch (node.Kind) {
+        case CNodeKind::Unary:
+            isBool[i] = node.Operator == COperator::LogicalNot;
+            break;
+        case CNodeKind::Binary:
+            isBool[i] = IsBoolOperator(node.Operator);
+            break;
+        case CNodeKind::Conditional:
+            isBool[i] = isBool[node.Second] && isBool[node.Third];
+            break;
+        default:
+            break;
+        }
+    }
+    return isBool;
+}
+
+// The undefined operations are refused wherever they stand, in a branch not taken too, as
+// GCC's overflow, shift and division checks refuse them; except, as GCC does, in the
+// branch that a condition of type bool has already ruled out: after "false &&", "true ||",
+// and the branch of ?: that a bool condition does not take. "0 && 1 / 0" is refused,
+// "(0 == 1) && 1 / 0" is read. Operands come before the nodes that use them, so one pass
+// in order computes the tree without recursion, each node carrying the first refusal met
+// in its operands.
+Evaluated Evaluate(const CExpressionTree& tree) {
+    const std::vector<bool> isBool = BoolNodes(tree);
+    std::vector<Evaluated> results(tree.Nodes.size());
+    const auto ruledOut = [&](std::size_t condition, bool whenTrue) {
+        return isBool[condition] && results[condition].Refusal.empty() &&
+               IsTrue(results[condition].Value) == whenTrue;
+    };
+    for (std::size_t i = 0; i < tree.Nodes.size(); ++i) {
+        const CNode& node = tree.Nodes[i];
+        Evaluated& result = results[i];
+        std::string inOperands;
+        const auto take = [&inOperands, &results](std::size_t operand) {
+            if (inOperands.empty()) {
+                inOperands = results[operand].Refusal;
+            }
+        };
         switch (node.Kind) {
         case CNodeKind::Literal:
             result.Value = node.Literal;
             break;
         case CNodeKind::Unary:
-            result = UnaryOperation(node.Operator, values[node.First]);
+            take(node.First);
+            result = UnaryOperation(node.Operator, results[node.First].Value);
             break;
         case CNodeKind::Binary:
-            result = BinaryOperation(values[node.First], node.Operator, values[node.Second]);
+            take(node.First);
+            if (!(node.Operator == COperator::LogicalAnd && ruledOut(node.First, false)) &&
+                !(node.Operator == COperator::LogicalOr && ruledOut(node.First, true))) {
+                take(node.Second);
+            }
+            result = BinaryOperation(results[node.First].Value, node.Operator,
+                                     results[node.Second].Value);
             break;
         case CNodeKind::Cast:
-            result.Value = Promoted(ConvertedTo(values[node.First], node.CastType));
+            take(node.First);
+            result.Value = Promoted(ConvertedTo(results[node.First].Value, node.CastType));
             break;
         case CNodeKind::Conditional: {
-            const CValue then = Promoted(values[node.Second]);
-            const CValue otherwise = Promoted(values[node.Third]);
+            take(node.First);
+            if (!ruledOut(node.First, false)) {
+                take(node.Second);
+            }
+            if (!ruledOut(node.First, true)) {
+                take(node.Third);
+            }
+            const CValue then = Promoted(results[node.Second].Value);
+            const CValue otherwise = Promoted(results[node.Third].Value);
             const CIntType type = CommonType(then.Type, otherwise.Type);
-            result.Value = ConvertedTo(IsTrue(values[node.First]) ? then : otherwise, type);
+            result.Value = ConvertedTo(IsTrue(results[node.First].Value) ? then : otherwise, type);
             break;
         }
         }
-        if (!result.Refusal.empty()) {
-            return result;
+        if (!inOperands.empty()) {
+            result.Refusal = std::move(inOperands);
         }
-        values[i] = result.Value;
     }
-    return {values[tree.Root], {}};
+    return results[tree.Root];
 }
 
 } // namespace

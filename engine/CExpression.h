@@ -5,7 +5,8 @@
 // by zero, a shift by a negative count or by the width of the type or more, a left shift
 // of a negative value, signed overflow, and a name the text does not define. The reader
 // refuses these in every part of the text, taken or not, as GCC does with its overflow,
-// shift and division warnings made errors.
+// shift and division warnings made errors, but not in a branch that a bool condition has
+// ruled out, where GCC does not look either.
 #pragma once
 
 #include "CIntegerTypes.h"

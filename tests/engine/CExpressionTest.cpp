@@ -88,6 +88,11 @@ TEST(CExpressionTest, ReadsAsTheCompilerDoes) {
         {"1 ? -1 : 0u", 0xFFFFFFFFu, false},
         {"(1 ? -1 : 0u) > 0", 1, false},
         {"((((42))))", 42, false},
+        // A branch that a bool condition rules out is not checked, as GCC does not.
+        {"(0 == 1) && 1 / 0", 0, false},
+        {"1 < 2 || 1 << 40", 1, false},
+        {"(1 == 1) ? 2 : -1 << 1", 2, false},
+        {"!1 ? 2147483647 + 1 : 3", 3, false},
         {" \t1\n+\r2 ", 3, false},
         // Values beyond 32 bits are cut, and the reading says so.
         {"1ull << 40", 0, true},
@@ -138,6 +143,8 @@ TEST(CExpressionTest, RefusesWhatCLeavesUndefinedWithTheReason) {
         // Undefined in a branch not taken too, as the compiler's checks refuse it.
         {"0 && 1 / 0", "division by zero"},
         {"1 ? 2 : 2147483647 + 1", "signed overflow: 2147483647 + 1 does not fit in int"},
+        {"1 || 1 << 40", "shift by 40, not less than the 32 bits of int"},
+        {"(1 == 1) ? 1 / 0 : 2", "division by zero"},
         // What the program cannot know.
         {"SIZE * 4", "unknown name \"SIZE\""},
         {"sizeof(int)", "unknown name \"sizeof\""},
