@@ -346,12 +346,13 @@ ExpressionReading ReadCExpression(std::string_view text) {
     return reading;
 }
 
+std::string LostBitsNote(const ExpressionReading& reading) {
+    return reading.BitsLost ? Filled(Phrase("CExpression", "bits above 31 lost from %1"),
+                                     {DecimalText(reading.Whole)})
+                            : std::string();
+}
+
 std::string ExpressionValueNote(const ExpressionReading& reading) {
-    std::string note = CopyNotationText(CopyNotation::HexC, reading.Value);
-    if (reading.BitsLost) {
-        note += "; ";
-        note += Filled(Phrase("CExpression", "bits above 31 lost from %1"),
-                       {DecimalText(reading.Whole)});
-    }
-    return note;
+    const std::string value = CopyNotationText(CopyNotation::HexC, reading.Value);
+    return reading.BitsLost ? value + "; " + LostBitsNote(reading) : value;
 }

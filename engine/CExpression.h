@@ -26,6 +26,9 @@ struct ExpressionReading {
 
 ExpressionReading ReadCExpression(std::string_view text);
 
+// "bits above 31 lost from 1099511627776" when bits were lost, else empty.
+std::string LostBitsNote(const ExpressionReading& reading);
+
 // The text of a reading after "=": "0x8000007F", or "0x00000000; bits above 31 lost from
 // 1099511627776 (0x10000000000)". The value stays in C's notation: it answers a C text.
 std::string ExpressionValueNote(const ExpressionReading& reading);
