@@ -71,7 +71,8 @@ private slots:
         QCOMPARE(CalcState.X(), 0x8000007Fu);
         QCOMPARE(LastLine(), QStringLiteral("paste expression \"(1u << 31) | 0x7F\" = 0x8000007F"));
         QVERIFY2(said_.join(' ').contains(QStringLiteral("8000007F")), qPrintable(said_.join('|')));
-        // A finished value is lifted as a paste lifts it; undo takes the step back.
+        // After ENTER the value replaces X as a paste does; undo takes the step back.
+        Key(Qt::Key_Return);
         PasteExpression(QStringLiteral("'A' + 1"));
         QCOMPARE(CalcState.X(), 0x42u);
         QCOMPARE(CalcState.Y(), 0x8000007Fu);
