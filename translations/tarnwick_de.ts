@@ -373,6 +373,42 @@
         <source>anything else</source>
         <translation>alles andere</translation>
     </message>
+    <message>
+        <source>literals of every base and suffix</source>
+        <translation>Literale jeder Basis und Endung</translation>
+    </message>
+    <message>
+        <source>digits parted by &apos;</source>
+        <translation>Ziffern getrennt durch &apos;</translation>
+    </message>
+    <message>
+        <source>characters</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>every operator of C, and ?:</source>
+        <translation>jeder Operator von C, und ?:</translation>
+    </message>
+    <message>
+        <source>casts to the integer types</source>
+        <translation>Umwandlungen in die Ganzzahltypen</translation>
+    </message>
+    <message>
+        <source>values beyond 32 bits</source>
+        <translation>Werte über 32 Bit hinaus</translation>
+    </message>
+    <message>
+        <source>what C leaves undefined</source>
+        <translation>was C undefiniert lässt</translation>
+    </message>
+    <message>
+        <source>names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>abgelehnt: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -455,6 +491,10 @@
     <message>
         <source>About Qt</source>
         <translation>Über Qt</translation>
+    </message>
+    <message>
+        <source>C expressions: Paste Expression (F9), tarnwick-conv --expr</source>
+        <translation>C-Ausdrücke: Ausdruck einfügen (F9), tarnwick-conv --expr</translation>
     </message>
 </context>
 <context>

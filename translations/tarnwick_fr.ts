@@ -373,6 +373,42 @@
         <source>anything else</source>
         <translation>tout le reste</translation>
     </message>
+    <message>
+        <source>literals of every base and suffix</source>
+        <translation>littéraux de toute base et tout suffixe</translation>
+    </message>
+    <message>
+        <source>digits parted by &apos;</source>
+        <translation>chiffres séparés par &apos;</translation>
+    </message>
+    <message>
+        <source>characters</source>
+        <translation>caractères</translation>
+    </message>
+    <message>
+        <source>every operator of C, and ?:</source>
+        <translation>tous les opérateurs du C, et ?:</translation>
+    </message>
+    <message>
+        <source>casts to the integer types</source>
+        <translation>conversions vers les types entiers</translation>
+    </message>
+    <message>
+        <source>values beyond 32 bits</source>
+        <translation>valeurs au-delà de 32 bits</translation>
+    </message>
+    <message>
+        <source>what C leaves undefined</source>
+        <translation>ce que le C laisse indéfini</translation>
+    </message>
+    <message>
+        <source>names</source>
+        <translation>noms</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>refusée : %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -455,6 +491,10 @@
     <message>
         <source>About Qt</source>
         <translation>À propos de Qt</translation>
+    </message>
+    <message>
+        <source>C expressions: Paste Expression (F9), tarnwick-conv --expr</source>
+        <translation>Expressions C : Coller une expression (F9), tarnwick-conv --expr</translation>
     </message>
 </context>
 <context>
