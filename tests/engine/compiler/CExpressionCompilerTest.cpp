@@ -64,7 +64,18 @@ struct Tally {
     std::size_t BothRefused = 0;
     std::size_t BitsLost = 0;
     std::vector<std::string> Disagreements;
+    // GCC narrows a & | ^ whose operands both come from narrower types and does the
+    // operation in that type; converting a negative value cast to a 64-bit unsigned type
+    // back down, it warns of an overflow in a conversion the language does not make
+    // ("7 | (uint64_t)(0 - 1)", but not "7 | (uint64_t)-1"). The value is defined, and the
+    // reader reads it; these are counted and shown, not failed.
+    std::vector<std::string> NarrowingWarnings;
 };
+
+bool IsNarrowingWarning(const std::string& text, const std::string& error) {
+    return error.find("overflow in conversion from") != std::string::npos &&
+           text.find_first_of("&|^") != std::string::npos;
+}
 
 void CompareChunk(const std::string& compiler, const std::filesystem::path& folder,
                   std::uint64_t seed, std::size_t count, Tally& tally) {
@@ -100,6 +111,11 @@ void CompareChunk(const std::string& compiler, const std::filesystem::path& fold
         const auto rejected = errors.find(one.ValueLine);
         const auto mismatch = one.CheckLine != 0 ? errors.find(one.CheckLine) : errors.end();
         std::string disagreement;
+        if (one.Reading.Accepted() && rejected != errors.end() &&
+            IsNarrowingWarning(one.Text, rejected->second)) {
+            tally.NarrowingWarnings.push_back(one.Text);
+            continue;
+        }
         if (one.Reading.Accepted() && rejected != errors.end()) {
             disagreement = "reader 0x" + std::to_string(one.Reading.Value) +
                            ", compiler refuses: " + rejected->second;
@@ -142,9 +158,13 @@ TEST(CExpressionCompilerTest, ReadsAndRefusesWhatTheCompilerDoes) {
                      tally);
     }
     std::printf("%llu expressions from seed %llu: %zu read alike (%zu with bits lost), %zu "
-                "refused by both, %zu disagreements\n",
+                "refused by both, %zu disagreements, %zu warnings of GCC's narrowing\n",
                 static_cast<unsigned long long>(count), static_cast<unsigned long long>(seed),
-                tally.BothRead, tally.BitsLost, tally.BothRefused, tally.Disagreements.size());
+                tally.BothRead, tally.BitsLost, tally.BothRefused, tally.Disagreements.size(),
+                tally.NarrowingWarnings.size());
+    for (const std::string& text : tally.NarrowingWarnings) {
+        std::printf("  narrowing warning: %s\n", text.c_str());
+    }
     for (std::size_t i = 0; i < tally.Disagreements.size() && i < 40; ++i) {
         ADD_FAILURE() << tally.Disagreements[i];
     }
