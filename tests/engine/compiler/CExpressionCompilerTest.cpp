@@ -9,7 +9,7 @@
 // diagnostics, by line number, say which expressions it rejected and which values differ.
 //
 // TARNWICK_TEST_CXX      the compiler (CTest passes the build's)
-// TARNWICK_COMPARE_COUNT how many expressions (default 3000; 100000 for a long run)
+// TARNWICK_COMPARE_COUNT how many expressions (default 10000; 100000 for a long run)
 // TARNWICK_COMPARE_SEED  the first seed (default 20261214); chunk k uses seed + k
 #include "CExpression.h"
 #include "RandomCExpression.h"
@@ -146,7 +146,7 @@ TEST(CExpressionCompilerTest, ReadsAndRefusesWhatTheCompilerDoes) {
     if (compiler == nullptr || *compiler == '\0') {
         GTEST_SKIP() << "TARNWICK_TEST_CXX names no compiler";
     }
-    const std::uint64_t count = EnvironmentNumber("TARNWICK_COMPARE_COUNT", 3000);
+    const std::uint64_t count = EnvironmentNumber("TARNWICK_COMPARE_COUNT", 10000);
     const std::uint64_t seed = EnvironmentNumber("TARNWICK_COMPARE_SEED", 20261214);
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("tarnwick_compare_" + std::to_string(seed));
