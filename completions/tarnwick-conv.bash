@@ -9,7 +9,7 @@ _tarnwick_conv() {
     fi
     local notations="c intel motorola basic hex dec-grouped gmk dec bin-intel ip bin
         oct-c oct-o oct-q oct-basic perm oct ascii float swap"
-    local options="-h -b -o -u -d -ip -f --signed --unsigned --to --field --json --lenient
+    local options="-h -b -o -u -d -ip -f --signed --unsigned --to --field --json --lenient --expr
         --help --version --"
 
     if [[ $prev == --field || ($prev == = && $before == --field) ]]; then

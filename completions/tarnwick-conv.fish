@@ -39,6 +39,7 @@ complete -c tarnwick-conv -l to -x -d 'Print only these notations' \
 complete -c tarnwick-conv -l field -x -d 'Print the value of bits HI:LO (31 to 0)'
 complete -c tarnwick-conv -l json -d 'Print one JSON object a value'
 complete -c tarnwick-conv -l lenient -d 'Read as the calculator pastes'
+complete -c tarnwick-conv -l expr -d 'Read each value as a C integer constant expression'
 complete -c tarnwick-conv -l help -d 'Print the help and exit'
 complete -c tarnwick-conv -l version -d 'Print the version and exit'
 # fish offers no option after "--" by itself; "--" is offered until it is there.

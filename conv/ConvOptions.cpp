@@ -83,6 +83,8 @@ ParsedOptions ParseConvOptions(const std::vector<std::string>& arguments) {
             options.Json = true;
         } else if (argument == "--lenient") {
             options.Lenient = true;
+        } else if (argument == "--expr") {
+            options.Expression = true;
         } else if (argument == "--help") {
             options.Help = true;
         } else if (argument == "--version") {
@@ -110,12 +112,16 @@ ParsedOptions ParseConvOptions(const std::vector<std::string>& arguments) {
     if (parsed.Error.empty() && options.Lenient && options.SwitchText == "-f") {
         parsed.Error = "--lenient reads no floats: -f needs the strict reading";
     }
+    if (parsed.Error.empty() && options.Expression &&
+        (options.Lenient || !options.SwitchText.empty())) {
+        parsed.Error = "--expr reads C expressions: no notation switch and no --lenient";
+    }
     return parsed;
 }
 
 std::string UsageText() {
     return "usage: tarnwick-conv [-h | -b | -o | -u | -d | -ip | -f] [--signed | --unsigned]\n"
-           "                     [--to LIST] [--field HI:LO] [--json] [--lenient]\n"
+           "                     [--to LIST] [--field HI:LO] [--json] [--lenient | --expr]\n"
            "                     [VALUE...]\n";
 }
 
@@ -158,6 +164,10 @@ std::string HelpText() {
            "  --json              print one JSON object a value\n"
            "  --lenient           read as the calculator's paste: skip what is not a\n"
            "                      digit, stop before an overflow, refuse nothing\n"
+           "  --expr              read each VALUE as a C integer constant expression,\n"
+           "                      such as '(1u << 31) | 0x7F', as a C or C++ compiler\n"
+           "                      reads it on 64-bit Unix, cut to 32 bits; what C leaves\n"
+           "                      undefined is refused, and the status is then 2\n"
            "  --help              print this help and exit\n"
            "  --version           print the version and exit\n"
            "  --                  every later argument is a value\n"
@@ -167,5 +177,6 @@ std::string HelpText() {
            "\n"
            "\n"
            "The exit status is 0 when every value was read, 1 when any was refused or\n"
-           "the output could not be written, 2 for a command line it cannot follow.\n";
+           "the output could not be written, 2 for a command line it cannot follow or\n"
+           "an expression refused.\n";
 }

@@ -14,6 +14,7 @@ struct ConvOptions {
     std::vector<const NamedNotation*> Selected; // --to, without repeats; empty: every one
     bool Json = false;
     bool Lenient = false;          // read as the window's paste does: skip what is not a digit
+    bool Expression = false;       // --expr: each value is a C integer constant expression
     std::optional<BitField> Field; // --field: print that field's value instead of the word's
     bool Help = false;
     bool Version = false;

@@ -1,6 +1,7 @@
 #include "Converter.h"
 
 #include "AsciiText.h"
+#include "CExpression.h"
 #include "CommandLineValue.h"
 #include "ConvOptions.h"
 #include "Formatting.h"
@@ -41,7 +42,9 @@ public:
     }
 
     void Print(std::string_view input) {
-        if (options_.Lenient) {
+        if (options_.Expression) {
+            PrintExpression(input);
+        } else if (options_.Lenient) {
             PrintLenient(input);
         } else {
             PrintStrict(input);
@@ -62,6 +65,7 @@ public:
     }
 
     bool AnyRefused() const { return anyRefused_; }
+    bool AnyExpressionRefused() const { return anyExpressionRefused_; }
 
 private:
     void PrintStrict(std::string_view input) {
@@ -79,6 +83,28 @@ private:
         streams_.Out.flush();
         streams_.Err << ProgramName << ": " << QuotedForMessage(input) << ": " << reading.Refusal
                      << '\n';
+    }
+
+    void PrintExpression(std::string_view input) {
+        const ExpressionReading reading = ReadCExpression(input);
+        if (!reading.Accepted()) {
+            anyExpressionRefused_ = true;
+            if (choice_.Form == ReportForm::Json) {
+                AppendJsonRefusal(out_, input, reading.Refusal);
+            }
+            Write();
+            streams_.Out.flush();
+            streams_.Err << ProgramName << ": " << QuotedForMessage(input) << ": "
+                         << reading.Refusal << '\n';
+            return;
+        }
+        if (reading.BitsLost) {
+            Write();
+            streams_.Out.flush();
+            streams_.Err << ProgramName << ": " << QuotedForMessage(input) << " = "
+                         << ExpressionValueNote(reading) << '\n';
+        }
+        Append(input, reading.Value, "C expression");
     }
 
     void PrintLenient(std::string_view input) {
@@ -124,6 +150,7 @@ private:
     std::string out_;
     bool printedListing_ = false;
     bool anyRefused_ = false;
+    bool anyExpressionRefused_ = false;
 };
 
 } // namespace
@@ -164,7 +191,8 @@ int RunConverter(const std::vector<std::string>& arguments, const ConverterStrea
         streams.Err << ProgramName << ": the output could not be written\n";
         return 1;
     }
-    return printer.AnyRefused() ? 1 : 0;
+    // An expression that cannot be read is a mistake in what was asked, as an option is.
+    return printer.AnyExpressionRefused() ? 2 : printer.AnyRefused() ? 1 : 0;
 }
 
 std::string TerminalHint() {

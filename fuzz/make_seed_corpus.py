@@ -109,6 +109,29 @@ STRICT_SEEDS = {
     "junk": (NONE, "42 43"),
 }
 
+# fuzz_c_expression: the text alone, as pasted.
+EXPRESSION_SEEDS = {
+    "issue_or": "(1u << 31) | 0x7F",
+    "mask": "(1 << 12) - 1",
+    "char_plus": "'A' + 1",
+    "escapes": "'\\n' + '\\x41' - '\\101' + '\\0'",
+    "cast_stdint": "(uint8_t)0x1FF + (int64_t)-1",
+    "cast_keywords": "(unsigned long long)(signed char)200",
+    "separators": "1'000'000 + 0b1010'1010 + 0x7'F",
+    "suffixes": "42ULL + 42lu + 017L + 0XffU",
+    "conditional": "1 < 2 ? -1 : 0u",
+    "logical": "!0 && (3 >= 2 || 1 / 0)",
+    "ruled_out": "(0 == 1) && 1 / 0",
+    "overflow": "2147483647 + 1",
+    "shift_too_far": "1 << 40",
+    "negative_shift": "-1 << 1",
+    "bits_lost": "1ull << 40",
+    "name": "SIZE * 4",
+    "nested": "((((((((1))))))))",
+    "unbalanced": "(1 + (2",
+    "float": "1.5e3",
+}
+
 # fuzz_float_text: the text alone; its first four bytes are also read as a float's bits.
 FLOAT_SEEDS = {
     "one_and_half": "1.5",
@@ -188,6 +211,8 @@ def main() -> None:
               bytes([head]) + switch.encode("ascii") + value.encode("ascii"))
     for name, (head, text) in STRICT_SEEDS.items():
         write(ROOT / "fuzz_strict_reader", name, bytes([head]) + text.encode("utf-8"))
+    for name, text in EXPRESSION_SEEDS.items():
+        write(ROOT / "fuzz_c_expression", name, text.encode("ascii"))
     for name, text in FLOAT_SEEDS.items():
         write(ROOT / "fuzz_float_text", name, text.encode("ascii"))
     for name, (scheme, text) in FIELD_SEEDS.items():

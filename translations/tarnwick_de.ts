@@ -32,6 +32,93 @@
     </message>
 </context>
 <context>
+    <name>CExpression</name>
+    <message>
+        <source>signed overflow: %1 does not fit in %2</source>
+        <translation>Vorzeichenüberlauf: %1 passt nicht in %2</translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <translation>Division durch null</translation>
+    </message>
+    <message>
+        <source>remainder by zero</source>
+        <translation>Rest einer Division durch null</translation>
+    </message>
+    <message>
+        <source>shift by a negative count (%1)</source>
+        <translation>Verschiebung um eine negative Anzahl (%1)</translation>
+    </message>
+    <message>
+        <source>shift by %1, not less than the %2 bits of %3</source>
+        <translation>Verschiebung um %1, nicht weniger als die %2 Bits von %3</translation>
+    </message>
+    <message>
+        <source>left shift of a negative value (%1)</source>
+        <translation>Linksverschiebung eines negativen Werts (%1)</translation>
+    </message>
+    <message>
+        <source>bits above 31 lost from %1</source>
+        <translation>Bits über Bit 31 verloren, ganzer Wert %1</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>no expression to read</source>
+        <translation>kein Ausdruck zu lesen</translation>
+    </message>
+    <message>
+        <source>%1 after a complete expression</source>
+        <translation>%1 nach einem vollständigen Ausdruck</translation>
+    </message>
+    <message>
+        <source>%1 is not part of a C expression</source>
+        <translation>%1 gehört nicht zu einem C-Ausdruck</translation>
+    </message>
+    <message>
+        <source>the end of the text</source>
+        <translation>dem Ende des Texts</translation>
+    </message>
+    <message>
+        <source>expected %1 before %2</source>
+        <translation>%1 erwartet vor %2</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <translation>tiefer als %1 Ebenen verschachtelt</translation>
+    </message>
+    <message>
+        <source>%1 is not an integer type</source>
+        <translation>%1 ist kein Ganzzahltyp</translation>
+    </message>
+    <message>
+        <source>unknown name %1</source>
+        <translation>unbekannter Name %1</translation>
+    </message>
+    <message>
+        <source>expected a value before %1</source>
+        <translation>Wert erwartet vor %1</translation>
+    </message>
+    <message>
+        <source>%1 is not an integer constant</source>
+        <translation>%1 ist keine ganzzahlige Konstante</translation>
+    </message>
+    <message>
+        <source>%1 is too large for any integer type</source>
+        <translation>%1 ist zu groß für jeden Ganzzahltyp</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid character constant</source>
+        <translation>%1 ist keine gültige Zeichenkonstante</translation>
+    </message>
+    <message>
+        <source>%1 holds more than one character</source>
+        <translation>%1 enthält mehr als ein Zeichen</translation>
+    </message>
+</context>
+<context>
     <name>CalcState</name>
     <message>
         <source>Can not divide by zero!</source>
@@ -105,6 +192,25 @@
     <message>
         <source>Typing into X</source>
         <translation>Eingabe in X</translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionPasteRoom</name>
+    <message>
+        <source>Paste Expression</source>
+        <translation>Ausdruck einfügen</translation>
+    </message>
+    <message>
+        <source>paste expression</source>
+        <translation>Ausdruck einfügen</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Expression refused: %1</source>
+        <translation>Ausdruck abgelehnt: %1</translation>
     </message>
 </context>
 <context>
@@ -267,6 +373,42 @@
         <source>anything else</source>
         <translation>alles andere</translation>
     </message>
+    <message>
+        <source>literals of every base and suffix</source>
+        <translation>Literale jeder Basis und Endung</translation>
+    </message>
+    <message>
+        <source>digits parted by &apos;</source>
+        <translation>Ziffern getrennt durch &apos;</translation>
+    </message>
+    <message>
+        <source>characters</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>every operator of C, and ?:</source>
+        <translation>jeder Operator von C, und ?:</translation>
+    </message>
+    <message>
+        <source>casts to the integer types</source>
+        <translation>Umwandlungen in die Ganzzahltypen</translation>
+    </message>
+    <message>
+        <source>values beyond 32 bits</source>
+        <translation>Werte über 32 Bit hinaus</translation>
+    </message>
+    <message>
+        <source>what C leaves undefined</source>
+        <translation>was C undefiniert lässt</translation>
+    </message>
+    <message>
+        <source>names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>abgelehnt: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -357,6 +499,10 @@
     <message>
         <source>About Qt</source>
         <translation>Über Qt</translation>
+    </message>
+    <message>
+        <source>C expressions: Paste Expression (F9), tarnwick-conv --expr</source>
+        <translation>C-Ausdrücke: Ausdruck einfügen (F9), tarnwick-conv --expr</translation>
     </message>
 </context>
 <context>
@@ -708,6 +854,14 @@
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>F9</source>
+        <translation>F9</translation>
+    </message>
+    <message>
+        <source>paste a C expression into X, such as (1u &lt;&lt; 31) | 0x7F</source>
+        <translation>einen C-Ausdruck in X einfügen, etwa (1u &lt;&lt; 31) | 0x7F</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,93 @@
     </message>
 </context>
 <context>
+    <name>CExpression</name>
+    <message>
+        <source>signed overflow: %1 does not fit in %2</source>
+        <translation>dépassement signé : %1 ne tient pas dans %2</translation>
+    </message>
+    <message>
+        <source>division by zero</source>
+        <translation>division par zéro</translation>
+    </message>
+    <message>
+        <source>remainder by zero</source>
+        <translation>reste d&apos;une division par zéro</translation>
+    </message>
+    <message>
+        <source>shift by a negative count (%1)</source>
+        <translation>décalage d&apos;un nombre négatif (%1)</translation>
+    </message>
+    <message>
+        <source>shift by %1, not less than the %2 bits of %3</source>
+        <translation>décalage de %1, pas moins que les %2 bits de %3</translation>
+    </message>
+    <message>
+        <source>left shift of a negative value (%1)</source>
+        <translation>décalage à gauche d&apos;une valeur négative (%1)</translation>
+    </message>
+    <message>
+        <source>bits above 31 lost from %1</source>
+        <translation>bits au-delà du bit 31 perdus, valeur entière %1</translation>
+    </message>
+    <message>
+        <source>longer than %1 characters</source>
+        <translation>plus long que %1 caractères</translation>
+    </message>
+    <message>
+        <source>no expression to read</source>
+        <translation>aucune expression à lire</translation>
+    </message>
+    <message>
+        <source>%1 after a complete expression</source>
+        <translation>%1 après une expression complète</translation>
+    </message>
+    <message>
+        <source>%1 is not part of a C expression</source>
+        <translation>%1 ne fait pas partie d&apos;une expression C</translation>
+    </message>
+    <message>
+        <source>the end of the text</source>
+        <translation>la fin du texte</translation>
+    </message>
+    <message>
+        <source>expected %1 before %2</source>
+        <translation>%1 attendu avant %2</translation>
+    </message>
+    <message>
+        <source>nested deeper than %1 levels</source>
+        <translation>imbriqué sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <source>%1 is not an integer type</source>
+        <translation>%1 n&apos;est pas un type entier</translation>
+    </message>
+    <message>
+        <source>unknown name %1</source>
+        <translation>nom inconnu %1</translation>
+    </message>
+    <message>
+        <source>expected a value before %1</source>
+        <translation>valeur attendue avant %1</translation>
+    </message>
+    <message>
+        <source>%1 is not an integer constant</source>
+        <translation>%1 n&apos;est pas une constante entière</translation>
+    </message>
+    <message>
+        <source>%1 is too large for any integer type</source>
+        <translation>%1 est trop grand pour tout type entier</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid character constant</source>
+        <translation>%1 n&apos;est pas une constante caractère valide</translation>
+    </message>
+    <message>
+        <source>%1 holds more than one character</source>
+        <translation>%1 contient plus d&apos;un caractère</translation>
+    </message>
+</context>
+<context>
     <name>CalcState</name>
     <message>
         <source>Can not divide by zero!</source>
@@ -105,6 +192,25 @@
     <message>
         <source>Typing into X</source>
         <translation>Saisie dans X</translation>
+    </message>
+</context>
+<context>
+    <name>ExpressionPasteRoom</name>
+    <message>
+        <source>Paste Expression</source>
+        <translation>Coller une expression</translation>
+    </message>
+    <message>
+        <source>paste expression</source>
+        <translation>coller l&apos;expression</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>refusée : %1</translation>
+    </message>
+    <message>
+        <source>Expression refused: %1</source>
+        <translation>Expression refusée : %1</translation>
     </message>
 </context>
 <context>
@@ -267,6 +373,42 @@
         <source>anything else</source>
         <translation>tout le reste</translation>
     </message>
+    <message>
+        <source>literals of every base and suffix</source>
+        <translation>littéraux de toute base et tout suffixe</translation>
+    </message>
+    <message>
+        <source>digits parted by &apos;</source>
+        <translation>chiffres séparés par &apos;</translation>
+    </message>
+    <message>
+        <source>characters</source>
+        <translation>caractères</translation>
+    </message>
+    <message>
+        <source>every operator of C, and ?:</source>
+        <translation>tous les opérateurs du C, et ?:</translation>
+    </message>
+    <message>
+        <source>casts to the integer types</source>
+        <translation>conversions vers les types entiers</translation>
+    </message>
+    <message>
+        <source>values beyond 32 bits</source>
+        <translation>valeurs au-delà de 32 bits</translation>
+    </message>
+    <message>
+        <source>what C leaves undefined</source>
+        <translation>ce que le C laisse indéfini</translation>
+    </message>
+    <message>
+        <source>names</source>
+        <translation>noms</translation>
+    </message>
+    <message>
+        <source>refused: %1</source>
+        <translation>refusée : %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -357,6 +499,10 @@
     <message>
         <source>About Qt</source>
         <translation>À propos de Qt</translation>
+    </message>
+    <message>
+        <source>C expressions: Paste Expression (F9), tarnwick-conv --expr</source>
+        <translation>Expressions C : Coller une expression (F9), tarnwick-conv --expr</translation>
     </message>
 </context>
 <context>
@@ -708,6 +854,14 @@
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>F9</source>
+        <translation>F9</translation>
+    </message>
+    <message>
+        <source>paste a C expression into X, such as (1u &lt;&lt; 31) | 0x7F</source>
+        <translation>coller une expression C dans X, par exemple (1u &lt;&lt; 31) | 0x7F</translation>
     </message>
 </context>
 <context>

@@ -479,4 +479,36 @@ TEST_F(ConverterTest, GroupingFollowsTheLocalesSeparator) {
                                                                   "475\n");
 }
 
+TEST_F(ConverterTest, ExprReadsEachValueAsACExpression) {
+    EXPECT_EQ(Convert({"--expr", "(1 << 12) - 1", "--to", "hex"}).Out, "00000FFF\n");
+    const ConvertRun fromInput = Convert({"--expr", "--to", "c"}, "(1u << 31) | 0x7F\n\n'A' + 1\n");
+    EXPECT_EQ(fromInput.Status, 0);
+    EXPECT_EQ(fromInput.Out, "0x8000007F\n0x00000042\n");
+    EXPECT_EQ(SplitLines(Convert({"--expr", "-1u"}).Out)[0], "-1u: read as C expression");
+    // Bits beyond the word are said on standard error; the value is the word's.
+    const ConvertRun cut = Convert({"--expr", "--to", "hex", "1ull << 40 | 5"});
+    EXPECT_EQ(cut.Status, 0);
+    EXPECT_EQ(cut.Out, "00000005\n");
+    EXPECT_EQ(cut.Err, "tarnwick-conv: 1ull << 40 | 5 = 0x00000005; bits above 31 lost from "
+                       "1099511627781\n");
+}
+
+TEST_F(ConverterTest, ExprRefusalsPrintTheReasonAloneWithStatusTwo) {
+    const ConvertRun run = Convert({"--expr", "--to", "hex"}, "1\n2147483647 + 1\nSIZE * 4\n2\n");
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, "00000001\n00000002\n");
+    EXPECT_EQ(run.Err, "tarnwick-conv: 2147483647 + 1: signed overflow: 2147483647 + 1 does not "
+                       "fit in int\n"
+                       "tarnwick-conv: SIZE * 4: unknown name \"SIZE\"\n");
+    const ConvertRun alone = Convert({"--expr", "1 << 40"});
+    EXPECT_EQ(alone.Status, 2);
+    EXPECT_EQ(alone.Out, "");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--expr", "--lenient", "1"}, {"--expr", "-h", "1"}}) {
+        EXPECT_EQ(Convert(arguments).Status, 2);
+        EXPECT_TRUE(
+            Convert(arguments).Err.starts_with("tarnwick-conv: --expr reads C expressions"));
+    }
+}
+
 } // namespace

@@ -27,7 +27,7 @@ expect() {
 }
 
 all_notations="ascii basic bin bin-intel c dec dec-grouped float gmk hex intel ip motorola oct oct-basic oct-c oct-o oct-q perm swap"
-conv_long="--field --help --json --lenient --signed --to --unsigned --version"
+conv_long="--expr --field --help --json --lenient --signed --to --unsigned --version"
 
 # tarnwick: --help and --version only first; the switch only after a value.
 expect "tarnwick 0x1F -" "-b -d -h -ip -o -u"

@@ -1,5 +1,6 @@
 #include "help/HelpTexts.h"
 
+#include "CExpression.h"
 #include "CalcState.h"
 #include "CommandLineValue.h"
 
@@ -67,6 +68,35 @@ QString Reading(const char* example) {
 }
 
 } // namespace
+
+std::vector<NotationRow> ExpressionRows() {
+    struct Example {
+        const char* what;
+        const char* example;
+    };
+    static const Example examples[] = {
+        {QT_TRANSLATE_NOOP("HelpTexts", "literals of every base and suffix"),
+         "0x1Fu + 0b1010 + 017L"},
+        {QT_TRANSLATE_NOOP("HelpTexts", "digits parted by '"), "1'000'000"},
+        {QT_TRANSLATE_NOOP("HelpTexts", "characters"), "'A' + '\\n'"},
+        {QT_TRANSLATE_NOOP("HelpTexts", "every operator of C, and ?:"), "(1u << 31) | 0x7F"},
+        {QT_TRANSLATE_NOOP("HelpTexts", "casts to the integer types"), "(uint8_t)0x1FF"},
+        {QT_TRANSLATE_NOOP("HelpTexts", "values beyond 32 bits"), "1ull << 40"},
+        {QT_TRANSLATE_NOOP("HelpTexts", "what C leaves undefined"), "1 << 40"},
+        {QT_TRANSLATE_NOOP("HelpTexts", "names"), "SIZE * 4"},
+    };
+    std::vector<NotationRow> rows;
+    for (const Example& e : examples) {
+        const ExpressionReading reading = ReadCExpression(e.example);
+        const QString readAs = reading.Accepted()
+                                   ? QString::fromStdString(ExpressionValueNote(reading))
+                                   : QCoreApplication::translate("HelpTexts", "refused: %1")
+                                         .arg(QString::fromStdString(reading.Refusal));
+        rows.push_back({QCoreApplication::translate("HelpTexts", e.what),
+                        QString::fromLatin1(e.example), readAs});
+    }
+    return rows;
+}
 
 std::vector<NotationRow> NotationRows() {
     struct Example {

@@ -18,3 +18,5 @@ struct NotationRow {
 };
 
 std::vector<NotationRow> NotationRows();
+// What "Paste Expression" takes: each example read by the engine's expression reader.
+std::vector<NotationRow> ExpressionRows();

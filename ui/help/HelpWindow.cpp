@@ -151,6 +151,11 @@ QWidget* HelpWindow::MakeNotationsPage() {
     for (const NotationRow& row : NotationRows()) {
         new QTreeWidgetItem(heading, QStringList{row.notation, row.example, row.reading});
     }
+    QTreeWidgetItem* expressions =
+        AddHeading(notations_, tr("C expressions: Paste Expression (F9), tarnwick-conv --expr"));
+    for (const NotationRow& row : ExpressionRows()) {
+        new QTreeWidgetItem(expressions, QStringList{row.notation, row.example, row.reading});
+    }
     auto* note = new QLabel(
         tr("A value on the command line, and tarnwick-conv, read these notations. A paste reads "
            "the digits of the view it goes into and passes over the rest, so 0x1F pasted into "

@@ -132,6 +132,13 @@ std::vector<KeyRow> MakeTable() {
          QT_TRANSLATE_NOOP("KeyTable", "Ctrl+C or Ctrl+X, Ctrl+V"),
          QT_TRANSLATE_NOOP("KeyTable", "copy X / paste into X in the keyboard base"),
          {DesignCtrl('c', C::Copy), DesignCtrl('x', C::Copy), DesignCtrl('v', C::Paste)}},
+        // A function key: the design gives Ctrl with any modifier to its letters, and a
+        // typed letter is a digit in ASCII entry, whatever Alt does.
+        {KeyGroup::Clipboard,
+         W,
+         QT_TRANSLATE_NOOP("KeyTable", "F9"),
+         QT_TRANSLATE_NOOP("KeyTable", "paste a C expression into X, such as (1u << 31) | 0x7F"),
+         {Plain(Vk::F9, C::PasteExpression)}},
         {KeyGroup::Bases,
          W,
          QT_TRANSLATE_NOOP("KeyTable", "Ctrl+R, Ctrl+S, Ctrl+T"),

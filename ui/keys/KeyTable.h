@@ -65,6 +65,7 @@ enum class KeyCommand {
     ToggleStayOnTop,
     Copy,
     Paste,
+    PasteExpression,
     KeyboardBaseMenu,
     BitNumberingMenu,
     Undo,

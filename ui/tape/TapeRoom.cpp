@@ -129,6 +129,15 @@ void TapeRoom::SetKeepBetweenRuns(bool keep) {
     emit KeepChanged(keep);
 }
 
+void TapeRoom::AddNote(const std::string& text) {
+    TapeLine line;
+    line.Text = text;
+    line.Result = CalcState.X();
+    model_.AddNote(std::move(line));
+    Refresh();
+    emit LinesChanged();
+}
+
 void TapeRoom::AddStartLine(const std::string& text, Word result) {
     TapeLine line;
     line.Text = text;

@@ -45,6 +45,8 @@ public:
     // A value from outside, before the first step (the command line): a line of its own
     // that undo does not know.
     void AddStartLine(const std::string& text, Word result);
+    // What was asked and changed nothing, with X as it stays (a refused paste).
+    void AddNote(const std::string& text);
 
     // WindowAddition
     bool RunCommand(KeyCommand command) override;

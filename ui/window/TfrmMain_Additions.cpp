@@ -5,6 +5,7 @@
 
 #include "cursor/CursorRoom.h"
 #include "desktop/SnapGeometry.h"
+#include "expression/ExpressionPasteRoom.h"
 #include "help/HelpRoom.h"
 #include "strip/StripRoom.h"
 #include "tape/TapeRoom.h"
@@ -28,8 +29,9 @@ void TfrmMain::InstallAdditions() {
     tape_ = new TapeRoom(this, *announcer_, valueMenus, focusX);
     help_ = new HelpRoom(this, focusX);
     // The cursor first: while it shows, its keys are its own.
+    auto* expression = new ExpressionPasteRoom(this, *announcer_, valueMenus, *tape_);
     additions_ = {new CursorRoom(this, *announcer_, bitCells_, permissionCells_), strip_, tape_,
-                  help_};
+                  help_, expression};
     undoRecorder_->SetListener(tape_);
     const auto shownChanged = [this] {
         FitToAdditions();

@@ -333,6 +333,13 @@ private slots:
             QCOMPARE(designed.constLast()->text(), QStringLiteral("Show Tape"));
             designed.resize(designed.size() - 3);
         }
+        // "Paste Expression" follows each value view's own paste item.
+        if (!items.isEmpty() && items.first().contains(QLatin1String("Paste"))) {
+            QVERIFY(designed.size() >= 2);
+            QCOMPARE(designed.at(1)->objectName(), menu + QStringLiteral("_expression"));
+            QCOMPARE(designed.at(1)->text(), QStringLiteral("Paste Expression"));
+            designed.removeAt(1);
+        }
         QStringList actual;
         for (const QAction* action : designed) {
             const QString caption = action->isSeparator() ? QStringLiteral("-") : action->text();

@@ -87,6 +87,14 @@ void TapeModel::AddLineOutsideUndo(TapeLine line) {
     lines_.push_back(std::move(line));
 }
 
+void TapeModel::AddNote(TapeLine line) {
+    line.Undone = false;
+    line.Earlier = false;
+    line.Marker = false;
+    Changed(lines_.size());
+    lines_.push_back(std::move(line));
+}
+
 void TapeModel::LastStepRemoved() {
     if (steps_.empty() || done_ != steps_.size()) {
         return;

@@ -39,6 +39,9 @@ public:
 
     // A line of this run that no step of undo stands for (the value given at start).
     void AddLineOutsideUndo(TapeLine line);
+    // A line of what was asked and changed nothing (a refused paste): no step of undo
+    // stands for it, and what can be redone stays.
+    void AddNote(TapeLine line);
 
     // Empties the tape; undo keeps its steps, which have no line any more.
     void Clear();
