@@ -31,6 +31,7 @@ inline constexpr int F1 = 112;
 inline constexpr int F6 = 117;
 inline constexpr int F7 = 118;
 inline constexpr int F8 = 119;
+inline constexpr int F9 = 120;
 inline constexpr int F10 = 121;
 inline constexpr int OemMinus = 189;
 } // namespace Vk

@@ -1,8 +1,10 @@
 // The additions to the designed window: the bit cursor on its cells, the inspector below
-// it, the tape beside it and the help window. Each is a room of its own (cursor/, strip/,
-// tape/, help/); the window hands them its keys, its state and its size.
+// it, the tape beside it, the help window, the bit operations and "Copy All". Each is a room of its
+// own (cursor/, strip/, tape/, help/); the window hands them its keys, its state and its size.
 #include "window/TfrmMain.h"
 
+#include "bitops/BitOpsRoom.h"
+#include "copyall/CopyAllRoom.h"
 #include "cursor/CursorRoom.h"
 #include "desktop/SnapGeometry.h"
 #include "help/HelpRoom.h"
@@ -10,6 +12,7 @@
 #include "tape/TapeRoom.h"
 #include "window/UndoRecorder.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
@@ -28,8 +31,13 @@ void TfrmMain::InstallAdditions() {
     tape_ = new TapeRoom(this, *announcer_, valueMenus, focusX);
     help_ = new HelpRoom(this, focusX);
     // The cursor first: while it shows, its keys are its own.
-    additions_ = {new CursorRoom(this, *announcer_, bitCells_, permissionCells_), strip_, tape_,
-                  help_};
+    // "Copy All" after the others' items: the last of every value view's menu.
+    additions_ = {new CursorRoom(this, *announcer_, bitCells_, permissionCells_),
+                  strip_,
+                  tape_,
+                  help_,
+                  new BitOpsRoom(this, grp_rpn),
+                  new CopyAllRoom(this, *announcer_, valueMenus)};
     undoRecorder_->SetListener(tape_);
     const auto shownChanged = [this] {
         FitToAdditions();
