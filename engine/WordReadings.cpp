@@ -54,7 +54,7 @@ std::string OnesText(int ones) {
 }
 
 std::string BitsDetailsText(const BitCounts& counts) {
-    return Filled(Phrase("WordReadings", "leading zeros %1, trailing zeros %2, %3, %4"),
+    return Filled(Phrase("WordReadings", "zeros: %1 leading, %2 trailing; %3; %4"),
                   {std::to_string(counts.LeadingZeros), std::to_string(counts.TrailingZeros),
                    counts.OddParity ? Phrase("WordReadings", "parity odd")
                                     : Phrase("WordReadings", "parity even"),

@@ -1799,8 +1799,8 @@ Rechtsklick: Kontextmenü zeigen</translation>
         <translation>%1 Einsen</translation>
     </message>
     <message>
-        <source>leading zeros %1, trailing zeros %2, %3, %4</source>
-        <translation>führende Nullen %1, folgende Nullen %2, %3, %4</translation>
+        <source>zeros: %1 leading, %2 trailing; %3; %4</source>
+        <translation>Nullen: %1 vorn, %2 hinten; %3; %4</translation>
     </message>
     <message>
         <source>parity odd</source>

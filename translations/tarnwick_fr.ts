@@ -1799,8 +1799,8 @@ Clic droit : afficher le menu contextuel</translation>
         <translation>%1 uns</translation>
     </message>
     <message>
-        <source>leading zeros %1, trailing zeros %2, %3, %4</source>
-        <translation>zéros de tête %1, zéros de queue %2, %3, %4</translation>
+        <source>zeros: %1 leading, %2 trailing; %3; %4</source>
+        <translation>zéros : %1 en tête, %2 en fin ; %3 ; %4</translation>
     </message>
     <message>
         <source>parity odd</source>
@@ -1816,7 +1816,7 @@ Clic droit : afficher le menu contextuel</translation>
     </message>
     <message>
         <source>no power of two</source>
-        <translation>pas une puissance de deux</translation>
+        <translation>non puissance de 2</translation>
     </message>
 </context>
 <context>

@@ -121,9 +121,10 @@ void WordStrip::CreateLines() {
     edt_flags = edit("edt_flags", QT_TR_NOOP("Flags"), 2, ValueLeft, ValueWidth, false,
                      QT_TR_NOOP("Carry and Overflow of the Last Operation"));
     lbl_flags = details("lbl_flags", 2, DetailsLeft, DetailsWidth);
-    edt_bits = edit("edt_bits", QT_TR_NOOP("Bits"), 3, ValueLeft, ValueWidth, false,
+    // The count is short and its details long: the details begin further left.
+    edt_bits = edit("edt_bits", QT_TR_NOOP("Bits"), 3, ValueLeft, 80, false,
                     QT_TR_NOOP("The Ones of X, Its Zeros at Each End and Its Parity"));
-    lbl_bits = details("lbl_bits", 3, DetailsLeft, DetailsWidth);
+    lbl_bits = details("lbl_bits", 3, ValueLeft + 86, Width - 8 - ValueLeft - 86);
     edt_field =
         edit("edt_field", QT_TR_NOOP("Field"), 4, ValueLeft, 90, true,
              QT_TR_NOOP("Type the Field's Bits (11:8) and Press Enter,\nor Drag Across the Bits"));

@@ -175,7 +175,7 @@ private slots:
             QAccessible::queryAccessibleInterface(Edit("edt_bits"))->text(QAccessible::Description),
             Label("lbl_bits"));
         QVERIFY(Label("lbl_bits")
-                    .startsWith(QStringLiteral("leading zeros %1, trailing zeros %2, ")
+                    .startsWith(QStringLiteral("zeros: %1 leading, %2 trailing; ")
                                     .arg(counts.LeadingZeros)
                                     .arg(counts.TrailingZeros)));
         QCOMPARE(QAccessible::queryAccessibleInterface(Edit("edt_float"))
@@ -482,7 +482,7 @@ private slots:
         QTest::newRow("most ones") << "edt_bits" << words("WordReadings", "%1 ones", {"32"});
         QTest::newRow("widest counts")
             << "lbl_bits"
-            << words("WordReadings", "leading zeros %1, trailing zeros %2, %3, %4",
+            << words("WordReadings", "zeros: %1 leading, %2 trailing; %3; %4",
                      {"32", "32", Phrase("WordReadings", "parity even"),
                       Phrase("WordReadings", "no power of two")});
         QTest::newRow("largest product")
