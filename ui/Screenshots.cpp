@@ -89,14 +89,15 @@ bool RenderBitOperationsMenu(const QDir& folder, const QString& fileName) {
     if (panel == nullptr || menu == nullptr) {
         return false;
     }
-    const QPoint click(76, 60); // over the Not button of X's row
+    const QPoint click(89, 123); // over the And button
     QContextMenuEvent event(QContextMenuEvent::Mouse, click, panel->mapToGlobal(click));
     QApplication::sendEvent(panel, &event);
     QApplication::processEvents();
     const QPixmap windowPicture = window.grab();
     const QPixmap menuPicture = menu->grab();
     const qreal ratio = windowPicture.devicePixelRatio();
-    const QRect menuRect(window.mapFromGlobal(menu->pos()), menu->size());
+    // Where the click was, whatever room the screen left the menu.
+    const QRect menuRect(panel->mapTo(&window, click), menu->size());
     const QRect all = window.rect().united(menuRect);
     QPixmap picture(all.size() * ratio);
     picture.setDevicePixelRatio(ratio);

@@ -2,7 +2,6 @@
 
 #include "CalcState.h"
 
-#include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
 
@@ -45,23 +44,18 @@ QString ItemName(KeyCommand command) {
 BitOpsRoom::BitOpsRoom(QWidget* window, QWidget* panel)
     : QObject(window), menu_(new QMenu(window)) {
     menu_->setObjectName(QStringLiteral("pm_bitops"));
-    const auto ctrl = Qt::ControlModifier;
-    const auto ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-    AddItem(KeyCommand::RotateLeft, tr("Rotate X Left by One"), QKeySequence(ctrl | Qt::Key_Left));
-    AddItem(KeyCommand::RotateRight, tr("Rotate X Right by One"),
-            QKeySequence(ctrl | Qt::Key_Right));
-    AddItem(KeyCommand::RotateLeftByX, tr("Rotate Y Left by X"),
-            QKeySequence(ctrlShift | Qt::Key_Left));
-    AddItem(KeyCommand::RotateRightByX, tr("Rotate Y Right by X"),
-            QKeySequence(ctrlShift | Qt::Key_Right));
+    // The keys in the words of the help window and the README's key table.
+    AddItem(KeyCommand::RotateLeft, tr("Rotate X Left by One"), tr("Ctrl+Left"));
+    AddItem(KeyCommand::RotateRight, tr("Rotate X Right by One"), tr("Ctrl+Right"));
+    AddItem(KeyCommand::RotateLeftByX, tr("Rotate Y Left by X"), tr("Ctrl+Shift+Left"));
+    AddItem(KeyCommand::RotateRightByX, tr("Rotate Y Right by X"), tr("Ctrl+Shift+Right"));
     menu_->addSeparator();
-    AddItem(KeyCommand::CountOnes, tr("Count the Ones of X"), QKeySequence(Qt::Key_NumberSign));
-    AddItem(KeyCommand::ReverseBits, tr("Reverse the Bits of X"), QKeySequence(ctrl | Qt::Key_U));
-    AddItem(KeyCommand::SwapBytes, tr("Swap the Bytes of X"), QKeySequence(ctrl | Qt::Key_J));
+    AddItem(KeyCommand::CountOnes, tr("Count the Ones of X"), QStringLiteral("#"));
+    AddItem(KeyCommand::ReverseBits, tr("Reverse the Bits of X"), tr("Ctrl+U"));
+    AddItem(KeyCommand::SwapBytes, tr("Swap the Bytes of X"), tr("Ctrl+J"));
     menu_->addSeparator();
-    AddItem(KeyCommand::MaskRight, tr("X Ones at the Right End"), QKeySequence(ctrl | Qt::Key_M));
-    AddItem(KeyCommand::MaskLeft, tr("X Ones at the Left End"),
-            QKeySequence(ctrlShift | Qt::Key_M));
+    AddItem(KeyCommand::MaskRight, tr("X Ones at the Right End"), tr("Ctrl+M"));
+    AddItem(KeyCommand::MaskLeft, tr("X Ones at the Left End"), tr("Ctrl+Shift+M"));
 
     // The buttons leave their right click to the panel; the stack edits keep theirs silent.
     panel->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -69,10 +63,9 @@ BitOpsRoom::BitOpsRoom(QWidget* window, QWidget* panel)
             [this, panel](const QPoint& at) { menu_->popup(panel->mapToGlobal(at)); });
 }
 
-// The key is shown after a tab, in the menu's key column, in the desktop's words for it.
-void BitOpsRoom::AddItem(KeyCommand command, const QString& caption, const QKeySequence& key) {
-    QAction* item =
-        menu_->addAction(caption + QLatin1Char('\t') + key.toString(QKeySequence::NativeText));
+// The key is shown after a tab, in the menu's key column.
+void BitOpsRoom::AddItem(KeyCommand command, const QString& caption, const QString& key) {
+    QAction* item = menu_->addAction(caption + QLatin1Char('\t') + key);
     item->setObjectName(ItemName(command));
     connect(item, &QAction::triggered, this, [this, command] { RunCommand(command); });
 }

@@ -24,7 +24,7 @@ public:
     bool RunCommand(KeyCommand command) override;
 
 private:
-    void AddItem(KeyCommand command, const QString& caption, const QKeySequence& key);
+    void AddItem(KeyCommand command, const QString& caption, const QString& key);
 
     QMenu* menu_;
 };
