@@ -4,10 +4,9 @@
 #include "FieldNumbering.h"
 #include "Formatting.h"
 #include "JsonText.h"
+#include "NotationReport.h"
 
 namespace {
-
-constexpr std::size_t NameColumnWidth = 22;
 
 // Calls print(readingName, isSigned) for each reading the notation is printed in; the
 // name is empty for a notation that does not depend on signedness.
@@ -23,10 +22,6 @@ void ForEachReading(const NamedNotation& named, const ReportChoice& choice, Prin
     if (choice.ShowSigned) {
         print("signed", true);
     }
-}
-
-void AppendNameColumn(std::string& out, std::string_view name) {
-    out.append(name).append(name.size() < NameColumnWidth ? NameColumnWidth - name.size() : 1, ' ');
 }
 
 // "[15:8], 8 bits, mask 0x0000FF00": positions from the least significant bit.
@@ -45,20 +40,11 @@ void AppendListing(std::string& out, std::string_view input, Word value, std::st
                    const ReportChoice& choice) {
     out.append(Trim(input, IsControlOrSpace)).append(": read as ").append(readAs) += '\n';
     if (choice.Field) {
-        AppendNameColumn(out, "field");
+        AppendListingName(out, "field");
         out.append(FieldSummary(*choice.Field)) += '\n';
         value = ExtractField(value, *choice.Field);
     }
-    for (const NamedNotation* named : choice.Notations) {
-        ForEachReading(*named, choice, [&](std::string_view readingName, bool isSigned) {
-            std::string name = named->Name;
-            if (!readingName.empty()) {
-                name.append(" ").append(readingName);
-            }
-            AppendNameColumn(out, name);
-            out.append(NotationText(*named, value, isSigned)) += '\n';
-        });
-    }
+    AppendNotationLines(out, choice.Notations, value, choice.ShowUnsigned, choice.ShowSigned);
 }
 
 void AppendBare(std::string& out, Word value, const ReportChoice& choice) {

@@ -1,8 +1,10 @@
 #include "CalcState.h"
 
+#include "BitOperations.h"
 #include "OperationFlags.h"
 #include "Phrases.h"
 #include "StepRecord.h"
+#include "WordParts.h"
 
 #include <cstdint>
 #include <utility>
@@ -127,6 +129,17 @@ void ApplyUnary(StepOp op, Word newX, const OperationFlags& flags = {}) {
     RecordOperation(op, 0, CalcState.X());
     PublishResult(newX, flags);
     MarkUnaryDone();
+}
+
+// A mask wider than the word is refused before anything changes, as a zero divisor is.
+bool RefuseMaskWidth() {
+    if (CalcState.X() <= MaxMaskWidth) {
+        return false;
+    }
+    // MaskWidthText and ErrorCaption in the user's language.
+    NotifyError(Phrase("CalcState", "A mask is 0 to 32 bits wide!"),
+                Phrase("CalcState", "Tarnwick Error"));
+    return true;
 }
 
 void RecordField(BitField field) {
@@ -329,6 +342,46 @@ void OpShiftRightX() {
 
 void OpChangeSign() {
     ApplyUnary(StepOp::ChangeSign, 0u - CalcState.X(), NegateFlags(CalcState.X()));
+}
+
+void OpRotateLeftX() {
+    ApplyUnary(StepOp::RotateLeft, RotateLeft(CalcState.X(), 1));
+}
+
+void OpRotateRightX() {
+    ApplyUnary(StepOp::RotateRight, RotateRight(CalcState.X(), 1));
+}
+
+void OpRotateLeftN() {
+    ApplyBinary(StepOp::RotateLeftN, RotateLeft);
+}
+
+void OpRotateRightN() {
+    ApplyBinary(StepOp::RotateRightN, RotateRight);
+}
+
+void OpCountOnes() {
+    ApplyUnary(StepOp::CountOnes, CountOnes(CalcState.X()));
+}
+
+void OpReverseBits() {
+    ApplyUnary(StepOp::ReverseBits, ReverseBits(CalcState.X()));
+}
+
+void OpSwapBytes() {
+    ApplyUnary(StepOp::SwapBytes, SwapBytes(CalcState.X()));
+}
+
+void OpMaskRight() {
+    if (!RefuseMaskWidth()) {
+        ApplyUnary(StepOp::MaskRight, MaskRight(CalcState.X()));
+    }
+}
+
+void OpMaskLeft() {
+    if (!RefuseMaskWidth()) {
+        ApplyUnary(StepOp::MaskLeft, MaskLeft(CalcState.X()));
+    }
 }
 
 void OpExtractField(BitField field) {

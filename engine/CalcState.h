@@ -88,6 +88,18 @@ void OpNotX();
 void OpShiftLeftX();
 void OpShiftRightX();
 void OpChangeSign();
+// The bit operations (BitOperations.h): rotations by one, the count of ones, the reversals
+// and the masks act on X alone as the shifts by one do; a rotation of Y by X drops the
+// stack as the shifts by X do. A mask wider than 32 bits is refused: nothing changes.
+void OpRotateLeftX();
+void OpRotateRightX();
+void OpRotateLeftN();
+void OpRotateRightN();
+void OpCountOnes();
+void OpReverseBits();
+void OpSwapBytes();
+void OpMaskRight();
+void OpMaskLeft();
 // A field of bits: X becomes the field of X shifted down (a unary operation), or Y with
 // the field replaced by the low bits of X (a binary one: the stack drops).
 void OpExtractField(BitField field);
@@ -100,3 +112,4 @@ void OpShiftRightRegister(int i);
 // Texts of the only error the engine reports.
 inline constexpr const char* DivideByZeroText = "Can not divide by zero!";
 inline constexpr const char* ErrorCaption = "Tarnwick Error";
+inline constexpr const char* MaskWidthText = "A mask is 0 to 32 bits wide!";

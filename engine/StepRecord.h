@@ -35,6 +35,15 @@ enum class StepOp {
     NotRegister,
     ShiftLeftRegister,
     ShiftRightRegister,
+    RotateLeft,
+    RotateRight,
+    RotateLeftN,
+    RotateRightN,
+    CountOnes,
+    ReverseBits,
+    SwapBytes,
+    MaskRight,
+    MaskLeft,
     Outside, // a paste, an entry, a value picked up or given at start
 };
 

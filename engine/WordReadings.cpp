@@ -1,5 +1,6 @@
 #include "WordReadings.h"
 
+#include "BitOperations.h"
 #include "FieldNumbering.h"
 #include "FloatFields.h"
 #include "Formatting.h"
@@ -47,6 +48,20 @@ std::string BitCount(int width) {
                   {std::to_string(width)});
 }
 
+std::string OnesText(int ones) {
+    return Filled(ones == 1 ? Phrase("WordReadings", "%1 one") : Phrase("WordReadings", "%1 ones"),
+                  {std::to_string(ones)});
+}
+
+std::string BitsDetailsText(const BitCounts& counts) {
+    return Filled(Phrase("WordReadings", "zeros: %1 leading, %2 trailing; %3; %4"),
+                  {std::to_string(counts.LeadingZeros), std::to_string(counts.TrailingZeros),
+                   counts.OddParity ? Phrase("WordReadings", "parity odd")
+                                    : Phrase("WordReadings", "parity even"),
+                   counts.PowerOfTwo ? Phrase("WordReadings", "a power of two")
+                                     : Phrase("WordReadings", "no power of two")});
+}
+
 } // namespace
 
 WordReadings ReadingsOf(Word value, bool isSigned, int scheme, BitField field,
@@ -76,6 +91,10 @@ WordReadings ReadingsOf(Word value, bool isSigned, int scheme, BitField field,
         readings.FlagsExact =
             Filled(Phrase("WordReadings", "exact %1"), {FormatExactResult(*exact)});
     }
+
+    const BitCounts counts = CountBits(value);
+    readings.Ones = OnesText(counts.Ones);
+    readings.BitsDetails = BitsDetailsText(counts);
     return readings;
 }
 

@@ -19,6 +19,8 @@ struct WordReadings {
     std::string FieldDetails; // "8 bits, 1, mask 0x0000FF00"
     std::string Flags;        // "carry", "overflow", "carry, overflow" or "none"
     std::string FlagsExact;   // "exact 2147483648" when the word does not hold the result
+    std::string Ones;         // "2 ones"
+    std::string BitsDetails;  // "zeros: 0 leading, 0 trailing; parity even; no power of two"
 };
 
 // isSigned: the halves, bytes, the field's decimal and the exact result in the signed

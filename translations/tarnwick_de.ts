@@ -119,6 +119,77 @@
     </message>
 </context>
 <context>
+    <name>BitOpsRoom</name>
+    <message>
+        <source>Rotate X Left by One</source>
+        <translation>X um eins nach links rotieren</translation>
+    </message>
+    <message>
+        <source>Rotate X Right by One</source>
+        <translation>X um eins nach rechts rotieren</translation>
+    </message>
+    <message>
+        <source>Rotate Y Left by X</source>
+        <translation>Y um X nach links rotieren</translation>
+    </message>
+    <message>
+        <source>Rotate Y Right by X</source>
+        <translation>Y um X nach rechts rotieren</translation>
+    </message>
+    <message>
+        <source>Count the Ones of X</source>
+        <translation>Einsen von X zählen</translation>
+    </message>
+    <message>
+        <source>Reverse the Bits of X</source>
+        <translation>Bits von X umkehren</translation>
+    </message>
+    <message>
+        <source>Swap the Bytes of X</source>
+        <translation>Bytes von X tauschen</translation>
+    </message>
+    <message>
+        <source>X Ones at the Right End</source>
+        <translation>X Einsen am rechten Ende</translation>
+    </message>
+    <message>
+        <source>X Ones at the Left End</source>
+        <translation>X Einsen am linken Ende</translation>
+    </message>
+    <message>
+        <source>Ctrl+Left</source>
+        <translation>Strg+Links</translation>
+    </message>
+    <message>
+        <source>Ctrl+Right</source>
+        <translation>Strg+Rechts</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Left</source>
+        <translation>Strg+Umschalt+Links</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Right</source>
+        <translation>Strg+Umschalt+Rechts</translation>
+    </message>
+    <message>
+        <source>Ctrl+U</source>
+        <translation>Strg+U</translation>
+    </message>
+    <message>
+        <source>Ctrl+J</source>
+        <translation>Strg+J</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Strg+M</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+M</source>
+        <translation>Strg+Umschalt+M</translation>
+    </message>
+</context>
+<context>
     <name>CalcState</name>
     <message>
         <source>Can not divide by zero!</source>
@@ -128,12 +199,27 @@
         <source>Tarnwick Error</source>
         <translation>Tarnwick-Fehler</translation>
     </message>
+    <message>
+        <source>A mask is 0 to 32 bits wide!</source>
+        <translation>Eine Maske ist 0 bis 32 Bit breit!</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>start value %1 %2</source>
         <translation>Startwert %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CopyAllRoom</name>
+    <message>
+        <source>Copy All</source>
+        <translation>Alles kopieren</translation>
+    </message>
+    <message>
+        <source>Copied every notation</source>
+        <translation>Alle Schreibweisen kopiert</translation>
     </message>
 </context>
 <context>
@@ -856,12 +942,64 @@
         <translation>Hilfe</translation>
     </message>
     <message>
+        <source>Ctrl+Left / Ctrl+Right</source>
+        <translation>Strg+Links / Strg+Rechts</translation>
+    </message>
+    <message>
+        <source>rotate X left / right by one</source>
+        <translation>X um eins nach links / rechts rotieren</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Left / Ctrl+Shift+Right</source>
+        <translation>Strg+Umschalt+Links / Strg+Umschalt+Rechts</translation>
+    </message>
+    <message>
+        <source>rotate Y left / right by X</source>
+        <translation>Y um X nach links / rechts rotieren</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>count the ones of X</source>
+        <translation>die Einsen von X zählen</translation>
+    </message>
+    <message>
+        <source>Ctrl+U; Ctrl+J</source>
+        <translation>Strg+U; Strg+J</translation>
+    </message>
+    <message>
+        <source>reverse the bits of X; swap its bytes</source>
+        <translation>die Bits von X umkehren; seine Bytes tauschen</translation>
+    </message>
+    <message>
+        <source>Ctrl+M; Ctrl+Shift+M</source>
+        <translation>Strg+M; Strg+Umschalt+M</translation>
+    </message>
+    <message>
+        <source>X ones at the right end; at the left end (X 0 to 32)</source>
+        <translation>X Einsen am rechten Ende; am linken Ende (X 0 bis 32)</translation>
+    </message>
+    <message>
         <source>F9</source>
         <translation>F9</translation>
     </message>
     <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
         <source>paste a C expression into X, such as (1u &lt;&lt; 31) | 0x7F</source>
         <translation>einen C-Ausdruck in X einfügen, etwa (1u &lt;&lt; 31) | 0x7F</translation>
+    </message>
+    <message>
+        <source>copy X in every notation at once</source>
+        <translation>X in allen Schreibweisen auf einmal kopieren</translation>
+    </message>
+    <message>
+        <source>Bit operations</source>
+        <translation>Bitoperationen</translation>
     </message>
 </context>
 <context>
@@ -964,6 +1102,26 @@
     <message>
         <source>bit %1 cleared: X = %2</source>
         <translation>Bit %1 gelöscht: X = %2</translation>
+    </message>
+    <message>
+        <source>ones in %1 = %2</source>
+        <translation>Einsen in %1 = %2</translation>
+    </message>
+    <message>
+        <source>bits of %1 reversed = %2</source>
+        <translation>Bits von %1 umgekehrt = %2</translation>
+    </message>
+    <message>
+        <source>bytes of %1 swapped = %2</source>
+        <translation>Bytes von %1 getauscht = %2</translation>
+    </message>
+    <message>
+        <source>%1 ones at the right = %2</source>
+        <translation>%1 Einsen rechts = %2</translation>
+    </message>
+    <message>
+        <source>%1 ones at the left = %2</source>
+        <translation>%1 Einsen links = %2</translation>
     </message>
 </context>
 <context>
@@ -1826,6 +1984,34 @@ Rechtsklick: Kontextmenü zeigen</translation>
         <source>Field %1, %2, hex %3</source>
         <translation>Feld %1, %2, hex %3</translation>
     </message>
+    <message>
+        <source>%1 one</source>
+        <translation>%1 Eins</translation>
+    </message>
+    <message>
+        <source>%1 ones</source>
+        <translation>%1 Einsen</translation>
+    </message>
+    <message>
+        <source>zeros: %1 leading, %2 trailing; %3; %4</source>
+        <translation>Nullen: %1 vorn, %2 hinten; %3; %4</translation>
+    </message>
+    <message>
+        <source>parity odd</source>
+        <translation>Parität ungerade</translation>
+    </message>
+    <message>
+        <source>parity even</source>
+        <translation>Parität gerade</translation>
+    </message>
+    <message>
+        <source>a power of two</source>
+        <translation>eine Zweierpotenz</translation>
+    </message>
+    <message>
+        <source>no power of two</source>
+        <translation>keine Zweierpotenz</translation>
+    </message>
 </context>
 <context>
     <name>WordStrip</name>
@@ -1898,6 +2084,14 @@ oder über die Bits ziehen</translation>
     <message>
         <source>Copy Line</source>
         <translation>Zeile kopieren</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>The Ones of X, Its Zeros at Each End and Its Parity</source>
+        <translation>Die Einsen von X, seine Nullen an beiden Enden und seine Parität</translation>
     </message>
 </context>
 </TS>

@@ -119,6 +119,77 @@
     </message>
 </context>
 <context>
+    <name>BitOpsRoom</name>
+    <message>
+        <source>Rotate X Left by One</source>
+        <translation>Rotation de X d&apos;un bit à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate X Right by One</source>
+        <translation>Rotation de X d&apos;un bit à droite</translation>
+    </message>
+    <message>
+        <source>Rotate Y Left by X</source>
+        <translation>Rotation de Y de X bits à gauche</translation>
+    </message>
+    <message>
+        <source>Rotate Y Right by X</source>
+        <translation>Rotation de Y de X bits à droite</translation>
+    </message>
+    <message>
+        <source>Count the Ones of X</source>
+        <translation>Compter les uns de X</translation>
+    </message>
+    <message>
+        <source>Reverse the Bits of X</source>
+        <translation>Inverser l&apos;ordre des bits de X</translation>
+    </message>
+    <message>
+        <source>Swap the Bytes of X</source>
+        <translation>Permuter les octets de X</translation>
+    </message>
+    <message>
+        <source>X Ones at the Right End</source>
+        <translation>X uns à l&apos;extrémité droite</translation>
+    </message>
+    <message>
+        <source>X Ones at the Left End</source>
+        <translation>X uns à l&apos;extrémité gauche</translation>
+    </message>
+    <message>
+        <source>Ctrl+Left</source>
+        <translation>Ctrl+Gauche</translation>
+    </message>
+    <message>
+        <source>Ctrl+Right</source>
+        <translation>Ctrl+Droite</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Left</source>
+        <translation>Ctrl+Maj+Gauche</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Right</source>
+        <translation>Ctrl+Maj+Droite</translation>
+    </message>
+    <message>
+        <source>Ctrl+U</source>
+        <translation>Ctrl+U</translation>
+    </message>
+    <message>
+        <source>Ctrl+J</source>
+        <translation>Ctrl+J</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+M</source>
+        <translation>Ctrl+Maj+M</translation>
+    </message>
+</context>
+<context>
     <name>CalcState</name>
     <message>
         <source>Can not divide by zero!</source>
@@ -128,12 +199,27 @@
         <source>Tarnwick Error</source>
         <translation>Erreur de Tarnwick</translation>
     </message>
+    <message>
+        <source>A mask is 0 to 32 bits wide!</source>
+        <translation>Un masque a une largeur de 0 à 32 bits !</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>start value %1 %2</source>
         <translation>valeur de départ %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CopyAllRoom</name>
+    <message>
+        <source>Copy All</source>
+        <translation>Tout copier</translation>
+    </message>
+    <message>
+        <source>Copied every notation</source>
+        <translation>Toutes les notations copiées</translation>
     </message>
 </context>
 <context>
@@ -856,12 +942,64 @@
         <translation>Aide</translation>
     </message>
     <message>
+        <source>Ctrl+Left / Ctrl+Right</source>
+        <translation>Ctrl+Gauche / Ctrl+Droite</translation>
+    </message>
+    <message>
+        <source>rotate X left / right by one</source>
+        <translation>rotation de X d&apos;un bit à gauche / à droite</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Left / Ctrl+Shift+Right</source>
+        <translation>Ctrl+Maj+Gauche / Ctrl+Maj+Droite</translation>
+    </message>
+    <message>
+        <source>rotate Y left / right by X</source>
+        <translation>rotation de Y de X bits à gauche / à droite</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>count the ones of X</source>
+        <translation>compter les uns de X</translation>
+    </message>
+    <message>
+        <source>Ctrl+U; Ctrl+J</source>
+        <translation>Ctrl+U ; Ctrl+J</translation>
+    </message>
+    <message>
+        <source>reverse the bits of X; swap its bytes</source>
+        <translation>inverser l&apos;ordre des bits de X ; permuter ses octets</translation>
+    </message>
+    <message>
+        <source>Ctrl+M; Ctrl+Shift+M</source>
+        <translation>Ctrl+M ; Ctrl+Maj+M</translation>
+    </message>
+    <message>
+        <source>X ones at the right end; at the left end (X 0 to 32)</source>
+        <translation>X uns à l&apos;extrémité droite ; à l&apos;extrémité gauche (X de 0 à 32)</translation>
+    </message>
+    <message>
         <source>F9</source>
         <translation>F9</translation>
     </message>
     <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
         <source>paste a C expression into X, such as (1u &lt;&lt; 31) | 0x7F</source>
         <translation>coller une expression C dans X, par exemple (1u &lt;&lt; 31) | 0x7F</translation>
+    </message>
+    <message>
+        <source>copy X in every notation at once</source>
+        <translation>copier X dans toutes les notations à la fois</translation>
+    </message>
+    <message>
+        <source>Bit operations</source>
+        <translation>Opérations sur les bits</translation>
     </message>
 </context>
 <context>
@@ -964,6 +1102,26 @@
     <message>
         <source>bit %1 cleared: X = %2</source>
         <translation>bit %1 à 0 : X = %2</translation>
+    </message>
+    <message>
+        <source>ones in %1 = %2</source>
+        <translation>uns dans %1 = %2</translation>
+    </message>
+    <message>
+        <source>bits of %1 reversed = %2</source>
+        <translation>bits de %1 inversés = %2</translation>
+    </message>
+    <message>
+        <source>bytes of %1 swapped = %2</source>
+        <translation>octets de %1 permutés = %2</translation>
+    </message>
+    <message>
+        <source>%1 ones at the right = %2</source>
+        <translation>%1 uns à droite = %2</translation>
+    </message>
+    <message>
+        <source>%1 ones at the left = %2</source>
+        <translation>%1 uns à gauche = %2</translation>
     </message>
 </context>
 <context>
@@ -1826,6 +1984,34 @@ Clic droit : afficher le menu contextuel</translation>
         <source>Field %1, %2, hex %3</source>
         <translation>Champ %1, %2, hexa %3</translation>
     </message>
+    <message>
+        <source>%1 one</source>
+        <translation>%1 un</translation>
+    </message>
+    <message>
+        <source>%1 ones</source>
+        <translation>%1 uns</translation>
+    </message>
+    <message>
+        <source>zeros: %1 leading, %2 trailing; %3; %4</source>
+        <translation>zéros : %1 en tête, %2 en fin ; %3 ; %4</translation>
+    </message>
+    <message>
+        <source>parity odd</source>
+        <translation>parité impaire</translation>
+    </message>
+    <message>
+        <source>parity even</source>
+        <translation>parité paire</translation>
+    </message>
+    <message>
+        <source>a power of two</source>
+        <translation>une puissance de deux</translation>
+    </message>
+    <message>
+        <source>no power of two</source>
+        <translation>non puissance de 2</translation>
+    </message>
 </context>
 <context>
     <name>WordStrip</name>
@@ -1898,6 +2084,14 @@ ou faites glisser sur les bits</translation>
     <message>
         <source>Copy Line</source>
         <translation>Copier la ligne</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>The Ones of X, Its Zeros at Each End and Its Parity</source>
+        <translation>Les uns de X, ses zéros à chaque extrémité et sa parité</translation>
     </message>
 </context>
 </TS>

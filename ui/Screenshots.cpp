@@ -11,9 +11,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QTextStream>
@@ -64,6 +68,48 @@ bool RenderHelp(const QDir& folder, const QString& fileName) {
     auto* help = window.findChild<QWidget*>(QStringLiteral("frmHelp"));
     const QString path = folder.filePath(fileName);
     const bool saved = help != nullptr && help->grab().save(path);
+    QTextStream(stdout) << (saved ? "wrote " : "could not write ") << path << '\n';
+    return saved;
+}
+
+// The bit operations' menu as a right click on the operation buttons' panel opens it: the
+// menu is a window of its own, drawn over the main window's picture where it popped up.
+bool RenderBitOperationsMenu(const QDir& folder, const QString& fileName) {
+    ResetCalcState();
+    TfrmMain window;
+    ViewChoices choices = window.Choices();
+    choices.keyboardBase = BaseHex;
+    window.ApplyChoices(choices);
+    SetX(0x80000001U);
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    auto* panel = window.findChild<QGroupBox*>(QStringLiteral("grp_rpn"));
+    auto* menu = window.findChild<QMenu*>(QStringLiteral("pm_bitops"));
+    if (panel == nullptr || menu == nullptr) {
+        return false;
+    }
+    const QPoint click(89, 123); // over the And button
+    QContextMenuEvent event(QContextMenuEvent::Mouse, click, panel->mapToGlobal(click));
+    QApplication::sendEvent(panel, &event);
+    QApplication::processEvents();
+    const QPixmap windowPicture = window.grab();
+    const QPixmap menuPicture = menu->grab();
+    const qreal ratio = windowPicture.devicePixelRatio();
+    // Where the click was, whatever room the screen left the menu.
+    const QRect menuRect(panel->mapTo(&window, click), menu->size());
+    const QRect all = window.rect().united(menuRect);
+    QPixmap picture(all.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(-all.topLeft(), windowPicture);
+        painter.drawPixmap(menuRect.topLeft() - all.topLeft(), menuPicture);
+    }
+    menu->hide();
+    const QString path = folder.filePath(fileName);
+    const bool saved = picture.save(path);
     QTextStream(stdout) << (saved ? "wrote " : "could not write ") << path << '\n';
     return saved;
 }
@@ -190,6 +236,7 @@ int main(int argc, char* argv[]) {
          ok;
     QApplication::setApplicationVersion(QStringLiteral(TARNWICK_VERSION));
     ok = RenderHelp(folder, name("tarnwick-help")) && ok;
+    ok = RenderBitOperationsMenu(folder, name("tarnwick-bit-operations")) && ok;
     ok = Render(
              folder, name("tarnwick-tape"),
              [](TfrmMain& window) {

@@ -22,8 +22,8 @@ const ReadingCase ReadingCases[] = {
      0,
      {7, 0},
      {"1.5", "normal; sign 0, exponent 127 (2^0), fraction 0x400000", "0x0000C03F",
-      "halves 16320 0, bytes 63 -64 0 0", "[7:0]", "0x0", "8 bits, 0, mask 0x000000FF", "none",
-      ""}},
+      "halves 16320 0, bytes 63 -64 0 0", "[7:0]", "0x0", "8 bits, 0, mask 0x000000FF", "none", "",
+      "8 ones", "zeros: 2 leading, 22 trailing; parity even; no power of two"}},
     {"SignallingNan",
      0x7F800001,
      false,
@@ -31,7 +31,7 @@ const ReadingCase ReadingCases[] = {
      {22, 0},
      {"nan(0x1)", "signalling NaN; sign 0, exponent 255, fraction 0x000001", "0x0100807F",
       "halves 32640 1, bytes 127 128 0 1", "[22:0]", "0x1", "23 bits, 1, mask 0x007FFFFF", "none",
-      ""}},
+      "", "9 ones", "zeros: 1 leading, 0 trailing; parity odd; no power of two"}},
     {"AddressByteUnsigned",
      0xC0A8012D,
      false,
@@ -39,7 +39,7 @@ const ReadingCase ReadingCases[] = {
      {15, 8},
      {"-5.2501435", "normal; sign 1, exponent 129 (2^2), fraction 0x28012D", "0x2D01A8C0",
       "halves 49320 301, bytes 192 168 1 45", "[15:8]", "0x1", "8 bits, 1, mask 0x0000FF00", "none",
-      ""}},
+      "", "10 ones", "zeros: 0 leading, 0 trailing; parity even; no power of two"}},
     // The same bits in the signed reading and the MSB-0 numbering.
     {"AddressByteSignedMsb0",
      0xC0A8012D,
@@ -48,7 +48,7 @@ const ReadingCase ReadingCases[] = {
      {15, 8},
      {"-5.2501435", "normal; sign 1, exponent 129 (2^2), fraction 0x28012D", "0x2D01A8C0",
       "halves -16216 301, bytes -64 -88 1 45", "[16:23]", "0x1", "8 bits, 1, mask 0x0000FF00",
-      "none", ""}},
+      "none", "", "10 ones", "zeros: 0 leading, 0 trailing; parity even; no power of two"}},
     // A one-bit field reads -1 when set in the signed reading.
     {"TopBitSigned",
      0x80000000,
@@ -56,8 +56,8 @@ const ReadingCase ReadingCases[] = {
      0,
      {31, 31},
      {"-0", "zero; sign 1, exponent 0 (2^-126), fraction 0x000000", "0x00000080",
-      "halves -32768 0, bytes -128 0 0 0", "[31]", "0x1", "1 bit, -1, mask 0x80000000", "none",
-      ""}},
+      "halves -32768 0, bytes -128 0 0 0", "[31]", "0x1", "1 bit, -1, mask 0x80000000", "none", "",
+      "1 one", "zeros: 0 leading, 31 trailing; parity odd; a power of two"}},
     {"WholeWord",
      0xFFFFFFFF,
      false,
@@ -65,7 +65,8 @@ const ReadingCase ReadingCases[] = {
      {31, 0},
      {"-nan(0x7FFFFF)", "quiet NaN; sign 1, exponent 255, fraction 0x7FFFFF", "0xFFFFFFFF",
       "halves 65535 65535, bytes 255 255 255 255", "[31:0]", "0xFFFFFFFF",
-      "32 bits, 4294967295, mask 0xFFFFFFFF", "none", ""}},
+      "32 bits, 4294967295, mask 0xFFFFFFFF", "none", "", "32 ones",
+      "zeros: 0 leading, 0 trailing; parity even; no power of two"}},
     // A broken field reads as the default bits 7 to 0.
     {"BrokenField",
      0x000000A5,
@@ -73,8 +74,8 @@ const ReadingCase ReadingCases[] = {
      0,
      {3, 9},
      {"2.31e-43", "subnormal; sign 0, exponent 0 (2^-126), fraction 0x0000A5", "0xA5000000",
-      "halves 0 165, bytes 0 0 0 165", "[7:0]", "0xA5", "8 bits, 165, mask 0x000000FF", "none",
-      ""}},
+      "halves 0 165, bytes 0 0 0 165", "[7:0]", "0xA5", "8 bits, 165, mask 0x000000FF", "none", "",
+      "4 ones", "zeros: 24 leading, 0 trailing; parity even; no power of two"}},
 };
 
 class WordReadingsTest : public ::testing::TestWithParam<ReadingCase> {};
@@ -91,6 +92,8 @@ TEST_P(WordReadingsTest, ReadsEveryLine) {
     EXPECT_EQ(r.FieldDetails, c.expected.FieldDetails);
     EXPECT_EQ(r.Flags, c.expected.Flags);
     EXPECT_EQ(r.FlagsExact, c.expected.FlagsExact);
+    EXPECT_EQ(r.Ones, c.expected.Ones);
+    EXPECT_EQ(r.BitsDetails, c.expected.BitsDetails);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WordReadingsTest, ::testing::ValuesIn(ReadingCases), CaseName());

@@ -28,6 +28,7 @@ inline constexpr int Down = 40;
 inline constexpr int Apps = 93; // the Menu key
 inline constexpr int Numpad0 = 96;
 inline constexpr int F1 = 112;
+inline constexpr int F2 = 113;
 inline constexpr int F6 = 117;
 inline constexpr int F7 = 118;
 inline constexpr int F8 = 119;

@@ -14,6 +14,20 @@ KeyBinding Plain(int key, KeyCommand command) {
     return b;
 }
 
+// A key pressed with Ctrl and nothing else: the arrows' and letters' later commands, which
+// leave the design's Ctrl letters and the keypad keys that share their codes alone.
+KeyBinding CtrlOnly(int key, KeyCommand command) {
+    KeyBinding b = Plain(key, command);
+    b.ctrl = Held::Yes;
+    return b;
+}
+
+KeyBinding CtrlShift(int key, KeyCommand command) {
+    KeyBinding b = CtrlOnly(key, command);
+    b.shift = Held::Yes;
+    return b;
+}
+
 // A key pressed with Shift and nothing else.
 KeyBinding Shifted(int key, KeyCommand command) {
     KeyBinding b = Plain(key, command);
@@ -150,6 +164,36 @@ std::vector<KeyRow> MakeTable() {
          QT_TRANSLATE_NOOP("KeyTable", "Ctrl+minus"),
          QT_TRANSLATE_NOOP("KeyTable", "change the sign of X"),
          {DesignCtrl(Vk::OemMinus, C::ChangeSign)}},
+        {KeyGroup::BitOperations,
+         W,
+         QT_TRANSLATE_NOOP("KeyTable", "Ctrl+Left / Ctrl+Right"),
+         QT_TRANSLATE_NOOP("KeyTable", "rotate X left / right by one"),
+         {CtrlOnly(Vk::Left, C::RotateLeft), CtrlOnly(Vk::Right, C::RotateRight)}},
+        {KeyGroup::BitOperations,
+         W,
+         QT_TRANSLATE_NOOP("KeyTable", "Ctrl+Shift+Left / Ctrl+Shift+Right"),
+         QT_TRANSLATE_NOOP("KeyTable", "rotate Y left / right by X"),
+         {CtrlShift(Vk::Left, C::RotateLeftByX), CtrlShift(Vk::Right, C::RotateRightByX)}},
+        {KeyGroup::BitOperations,
+         W,
+         QT_TRANSLATE_NOOP("KeyTable", "#"),
+         QT_TRANSLATE_NOOP("KeyTable", "count the ones of X"),
+         {Typed('#', C::CountOnes)}},
+        {KeyGroup::BitOperations,
+         W,
+         QT_TRANSLATE_NOOP("KeyTable", "Ctrl+U; Ctrl+J"),
+         QT_TRANSLATE_NOOP("KeyTable", "reverse the bits of X; swap its bytes"),
+         {CtrlOnly('U', C::ReverseBits), CtrlOnly('J', C::SwapBytes)}},
+        {KeyGroup::BitOperations,
+         W,
+         QT_TRANSLATE_NOOP("KeyTable", "Ctrl+M; Ctrl+Shift+M"),
+         QT_TRANSLATE_NOOP("KeyTable", "X ones at the right end; at the left end (X 0 to 32)"),
+         {CtrlOnly('M', C::MaskRight), CtrlShift('M', C::MaskLeft)}},
+        {KeyGroup::Clipboard,
+         W,
+         QT_TRANSLATE_NOOP("KeyTable", "F2"),
+         QT_TRANSLATE_NOOP("KeyTable", "copy X in every notation at once"),
+         {Plain(Vk::F2, C::CopyAll)}},
         {KeyGroup::Undo, W, QT_TRANSLATE_NOOP("KeyTable", "Ctrl+Z"),
          QT_TRANSLATE_NOOP("KeyTable", "undo the last change of the registers"),
          [] {
@@ -390,6 +434,8 @@ QString KeyGroupTitle(KeyGroup group) {
         return QCoreApplication::translate("KeyTable", "Entry");
     case KeyGroup::Operations:
         return QCoreApplication::translate("KeyTable", "Operations");
+    case KeyGroup::BitOperations:
+        return QCoreApplication::translate("KeyTable", "Bit operations");
     case KeyGroup::Stack:
         return QCoreApplication::translate("KeyTable", "Stack");
     case KeyGroup::Bases:

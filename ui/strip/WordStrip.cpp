@@ -17,14 +17,15 @@ namespace {
 // Rows of the strip, in the group's own pixels; the designed window above is 277 high.
 constexpr int Top = 275;
 constexpr int Width = 545;
-constexpr int GroupHeight = 155;
-constexpr int Rows[] = {21, 47, 73, 99, 125};
+constexpr int GroupHeight = 181;
+constexpr int Rows[] = {21, 47, 73, 99, 125, 151};
 constexpr int EditHeight = 22;
 constexpr int LabelHeight = 13;
 constexpr int ValueLeft = 50;
 constexpr int ValueWidth = 130;
 constexpr int DetailsLeft = 186;
 constexpr int DetailsWidth = Width - 8 - DetailsLeft;
+constexpr int LineCount = 5; // the lines of WordStrip::Line, which Up and Down step through
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -97,7 +98,7 @@ void WordStrip::CreateLines() {
     const auto button = [this](const char* name, const char* text, int left, const char* hint) {
         auto* b = new QPushButton(tr(text), this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(left, Rows[4], 64, EditHeight);
+        b->setGeometry(left, Rows[5], 64, EditHeight);
         b->setToolTip(tr(hint));
         b->setAccessibleName(tr(hint));
         // A click leaves typing on X; Tab reaches the button from the strip's lines.
@@ -109,7 +110,8 @@ void WordStrip::CreateLines() {
     // Float, Bytes and Flags read one value each, with its details beside it; the Field
     // has its bounds and its value, and its two operations on the row below.
     captions_ = {caption(0, QT_TR_NOOP("Float")), caption(1, QT_TR_NOOP("Bytes")),
-                 caption(2, QT_TR_NOOP("Flags")), caption(3, QT_TR_NOOP("Field"))};
+                 caption(2, QT_TR_NOOP("Flags")), caption(3, QT_TR_NOOP("Bits")),
+                 caption(4, QT_TR_NOOP("Field"))};
     edt_float = edit("edt_float", QT_TR_NOOP("Float"), 0, ValueLeft, ValueWidth, true,
                      QT_TR_NOOP("Type a Float and Press Enter to Set X"));
     lbl_float = details("lbl_float", 0, DetailsLeft, DetailsWidth);
@@ -119,27 +121,32 @@ void WordStrip::CreateLines() {
     edt_flags = edit("edt_flags", QT_TR_NOOP("Flags"), 2, ValueLeft, ValueWidth, false,
                      QT_TR_NOOP("Carry and Overflow of the Last Operation"));
     lbl_flags = details("lbl_flags", 2, DetailsLeft, DetailsWidth);
+    // The count is short and its details long: the details begin further left.
+    edt_bits = edit("edt_bits", QT_TR_NOOP("Bits"), 3, ValueLeft, 80, false,
+                    QT_TR_NOOP("The Ones of X, Its Zeros at Each End and Its Parity"));
+    lbl_bits = details("lbl_bits", 3, ValueLeft + 86, Width - 8 - ValueLeft - 86);
     edt_field =
-        edit("edt_field", QT_TR_NOOP("Field"), 3, ValueLeft, 90, true,
+        edit("edt_field", QT_TR_NOOP("Field"), 4, ValueLeft, 90, true,
              QT_TR_NOOP("Type the Field's Bits (11:8) and Press Enter,\nor Drag Across the Bits"));
     edt_field_value =
-        edit("edt_field_value", QT_TR_NOOP("Field value"), 3, 144, 90, true,
+        edit("edt_field_value", QT_TR_NOOP("Field value"), 4, 144, 90, true,
              QT_TR_NOOP("Type the Field's Value and Press Enter to Set Its Bits of X"));
-    lbl_field = details("lbl_field", 3, 240, 297);
+    lbl_field = details("lbl_field", 4, 240, 297);
     btn_extract = button("btn_extract", QT_TR_NOOP("Extract"), ValueLeft,
                          QT_TR_NOOP("Extract the Field into X (Ctrl+G)"));
     btn_deposit = button("btn_deposit", QT_TR_NOOP("Deposit"), ValueLeft + 68,
                          QT_TR_NOOP("Deposit X into the Field of Y (Ctrl+P)"));
     lbl_note = new QLabel(this);
     lbl_note->setObjectName(QStringLiteral("lbl_note"));
-    lbl_note->setGeometry(ValueLeft + 140, Rows[4], Width - 8 - ValueLeft - 140, EditHeight);
+    lbl_note->setGeometry(ValueLeft + 140, Rows[5], Width - 8 - ValueLeft - 140, EditHeight);
     lbl_note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // Each caption labels its line's entry for assistive tools.
     captions_[0]->setBuddy(edt_float);
     captions_[1]->setBuddy(edt_bytes);
     captions_[2]->setBuddy(edt_flags);
-    captions_[3]->setBuddy(edt_field);
+    captions_[3]->setBuddy(edt_bits);
+    captions_[4]->setBuddy(edt_field);
     connect(btn_extract, &QPushButton::clicked, this, &WordStrip::ExtractClicked);
     connect(btn_deposit, &QPushButton::clicked, this, &WordStrip::DepositClicked);
     AttachLineMenu(edt_float, Line::Float);
@@ -147,8 +154,9 @@ void WordStrip::CreateLines() {
     AttachLineMenu(edt_field, Line::Field);
     AttachLineMenu(edt_field_value, Line::Field);
     AttachLineMenu(edt_flags, Line::Flags);
-    focusOrder_ = {edt_float,       edt_bytes,   edt_flags,  edt_field,
-                   edt_field_value, btn_extract, btn_deposit};
+    AttachLineMenu(edt_bits, Line::Bits);
+    focusOrder_ = {edt_float, edt_bytes,       edt_flags,   edt_bits,
+                   edt_field, edt_field_value, btn_extract, btn_deposit};
 }
 
 void WordStrip::ApplyFonts(qreal devicePixelRatio) {
@@ -158,10 +166,11 @@ void WordStrip::ApplyFonts(qreal devicePixelRatio) {
     for (QLabel* caption : captions_) {
         caption->setFont(bold);
     }
-    for (QLabel* label : {lbl_float, lbl_bytes, lbl_field, lbl_flags, lbl_note}) {
+    for (QLabel* label : {lbl_float, lbl_bytes, lbl_field, lbl_flags, lbl_bits, lbl_note}) {
         label->setFont(regular);
     }
-    for (QLineEdit* edit : {edt_float, edt_bytes, edt_field, edt_field_value, edt_flags}) {
+    for (QLineEdit* edit :
+         {edt_float, edt_bytes, edt_field, edt_field_value, edt_flags, edt_bits}) {
         edit->setFont(FixedsysFont(devicePixelRatio));
     }
     btn_extract->setFont(bold);
@@ -179,6 +188,8 @@ void WordStrip::ShowReadings(const WordReadings& readings) {
     ShowText(lbl_field, Text(readings.FieldDetails));
     ShowText(edt_flags, Text(readings.Flags));
     ShowText(lbl_flags, Text(readings.FlagsExact));
+    ShowText(edt_bits, Text(readings.Ones));
+    ShowText(lbl_bits, Text(readings.BitsDetails));
     // A screen reader hears a line's details with its value.
     LineEditAccessible::SetDetails(edt_float, lbl_float->text());
     LineEditAccessible::SetDetails(edt_bytes, lbl_bytes->text());
@@ -186,6 +197,7 @@ void WordStrip::ShowReadings(const WordReadings& readings) {
                                    Text(readings.FieldValue + ", " + readings.FieldDetails));
     LineEditAccessible::SetDetails(edt_field_value, lbl_field->text());
     LineEditAccessible::SetDetails(edt_flags, lbl_flags->text());
+    LineEditAccessible::SetDetails(edt_bits, lbl_bits->text());
 }
 
 void WordStrip::ShowNote(const QString& note) {
@@ -204,7 +216,7 @@ void WordStrip::EnterLast() {
 }
 
 void WordStrip::EnterLine(Line line) {
-    QLineEdit* const entries[] = {edt_float, edt_bytes, edt_flags, edt_field};
+    QLineEdit* const entries[] = {edt_float, edt_bytes, edt_flags, edt_bits, edt_field};
     FocusControl(entries[static_cast<int>(line)]);
 }
 
@@ -236,6 +248,8 @@ QString WordStrip::LineValue(Line line) const {
         return edt_bytes->text();
     case Line::Field:
         return edt_field_value->text();
+    case Line::Bits:
+        return edt_bits->text();
     case Line::Flags:
         break;
     }
@@ -256,6 +270,9 @@ QString WordStrip::LineText(Line line) const {
     case Line::Field:
         return caption + QStringLiteral(" ") + edt_field->text() + QStringLiteral(" ") +
                edt_field_value->text() + QStringLiteral(", ") + lbl_field->text();
+    case Line::Bits:
+        return caption + QStringLiteral(" ") + edt_bits->text() + QStringLiteral(", ") +
+               lbl_bits->text();
     case Line::Flags:
         break;
     }
@@ -271,6 +288,9 @@ WordStrip::Line WordStrip::LineOf(const QWidget* control) const {
     }
     if (control == edt_flags) {
         return Line::Flags;
+    }
+    if (control == edt_bits) {
+        return Line::Bits;
     }
     return Line::Field;
 }
@@ -350,7 +370,8 @@ bool WordStrip::HandleKey(QWidget* control, const QKeyEvent& key) {
             return false;
         }
         EnterLine(static_cast<Line>(
-            (static_cast<int>(LineOf(control)) + (key.key() == Qt::Key_Down ? 1 : 3)) % 4));
+            (static_cast<int>(LineOf(control)) + (key.key() == Qt::Key_Down ? 1 : LineCount - 1)) %
+            LineCount));
         return true;
     case Qt::Key_Escape:
         emit LeaveAsked();

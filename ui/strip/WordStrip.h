@@ -1,6 +1,6 @@
-// The reading strip below the window: X read as a float, its bytes, a field of its bits
-// and what the last operation did beyond the word, one line each, with entries for the
-// float and the field and the field's two operations. It shows what it is given and
+// The reading strip below the window: X read as a float, its bytes, a field of its bits,
+// the counts of its bits and what the last operation did beyond the word, one line each, with
+// entries for the float and the field and the field's two operations. It shows what it is given and
 // reports what the user asks for; the window does the work.
 #pragma once
 
@@ -19,10 +19,10 @@ class WordStrip : public QGroupBox {
 
 public:
     // The window grows by this much while the strip shows.
-    static constexpr int Height = 160;
+    static constexpr int Height = 186;
 
     // In the order they show, from the top.
-    enum class Line { Float, Bytes, Flags, Field };
+    enum class Line { Float, Bytes, Flags, Bits, Field };
 
     // Made as a child of the window, hidden, below the designed controls.
     explicit WordStrip(QWidget* window);
@@ -80,9 +80,11 @@ private:
     QPushButton* btn_deposit = nullptr;
     QLineEdit* edt_flags = nullptr;
     QLabel* lbl_flags = nullptr;
+    QLineEdit* edt_bits = nullptr;
+    QLabel* lbl_bits = nullptr;
     QLabel* lbl_note = nullptr;
-    std::array<QLabel*, 4> captions_{};
+    std::array<QLabel*, 5> captions_{};
     QList<QWidget*> focusOrder_;
-    WordReadings shown_; // what the lines show when nothing is being typed
+    WordReadings shown_;              // what the lines show when nothing is being typed
     QLineEdit* freshEntry_ = nullptr; // an entry just reached by a key, not typed in yet
 };

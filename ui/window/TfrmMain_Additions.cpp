@@ -1,8 +1,11 @@
 // The additions to the designed window: the bit cursor on its cells, the inspector below
-// it, the tape beside it and the help window. Each is a room of its own (cursor/, strip/,
-// tape/, help/); the window hands them its keys, its state and its size.
+// it, the tape beside it, the help window, "Paste Expression", the bit operations and "Copy
+// All". Each is a room of its own (cursor/, strip/, tape/, help/, expression/, bitops/,
+// copyall/); the window hands them its keys, its state and its size.
 #include "window/TfrmMain.h"
 
+#include "bitops/BitOpsRoom.h"
+#include "copyall/CopyAllRoom.h"
 #include "cursor/CursorRoom.h"
 #include "desktop/SnapGeometry.h"
 #include "expression/ExpressionPasteRoom.h"
@@ -11,6 +14,7 @@
 #include "tape/TapeRoom.h"
 #include "window/UndoRecorder.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
@@ -29,9 +33,15 @@ void TfrmMain::InstallAdditions() {
     tape_ = new TapeRoom(this, *announcer_, valueMenus, focusX);
     help_ = new HelpRoom(this, focusX);
     // The cursor first: while it shows, its keys are its own.
+    // Paste Expression goes in after each menu's paste, "Copy All" at the end of it.
     auto* expression = new ExpressionPasteRoom(this, *announcer_, valueMenus, *tape_);
-    additions_ = {new CursorRoom(this, *announcer_, bitCells_, permissionCells_), strip_, tape_,
-                  help_, expression};
+    additions_ = {new CursorRoom(this, *announcer_, bitCells_, permissionCells_),
+                  strip_,
+                  tape_,
+                  help_,
+                  expression,
+                  new BitOpsRoom(this, grp_rpn),
+                  new CopyAllRoom(this, *announcer_, valueMenus)};
     undoRecorder_->SetListener(tape_);
     const auto shownChanged = [this] {
         FitToAdditions();

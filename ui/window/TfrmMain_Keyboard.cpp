@@ -234,6 +234,16 @@ struct KeyboardCommands {
             RunViewCommand(w, command);
         }
     }
+
+    // A command of a key or a typed character: the additions' own first, then the window's.
+    static void RunAnywhere(TfrmMain& w, KeyCommand command) {
+        for (WindowAddition* addition : w.additions_) {
+            if (addition->RunCommand(command)) {
+                return;
+            }
+        }
+        Run(w, command);
+    }
 };
 
 namespace {
@@ -281,13 +291,7 @@ void TfrmMain::FormKeyDown(int key, ShiftState shift) {
             return;
         }
     }
-    const KeyCommand command = CommandOfKeyDown(KeyPlace::Window, key, shift);
-    for (WindowAddition* addition : additions_) {
-        if (addition->RunCommand(command)) {
-            return;
-        }
-    }
-    KeyboardCommands::Run(*this, command);
+    KeyboardCommands::RunAnywhere(*this, CommandOfKeyDown(KeyPlace::Window, key, shift));
 }
 
 void TfrmMain::FormKeyPress(char key) {
@@ -299,7 +303,7 @@ void TfrmMain::FormKeyPress(char key) {
     }
     const int refreshesBefore = announcer_->ValueRefreshes();
     if (!EnterKeyboardDigit(CalcState.KeyboardBase, c)) {
-        KeyboardCommands::Run(*this, CommandOfCharacter(KeyPlace::Window, c));
+        KeyboardCommands::RunAnywhere(*this, CommandOfCharacter(KeyPlace::Window, c));
         return;
     }
     NoteTyping();

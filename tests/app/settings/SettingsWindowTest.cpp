@@ -246,7 +246,7 @@ TEST_P(StripSettingsTest, StripAndFieldAreReadByTheirRules) {
     TfrmMain& w = Start();
     EXPECT_EQ(w.Choices().readingStrip, c.shown);
     EXPECT_EQ(w.Choices().field, c.field);
-    EXPECT_EQ(w.height(), c.shown ? 277 + 160 : 277);
+    EXPECT_EQ(w.height(), c.shown ? 277 + 186 : 277);
 }
 
 const StripCase StripCases[] = {

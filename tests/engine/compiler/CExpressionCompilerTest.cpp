@@ -101,9 +101,10 @@ void CompareChunk(const std::string& compiler, const std::filesystem::path& fold
     const std::filesystem::path output = folder / (name + ".txt");
     std::ofstream(file) << source.str();
     const std::string command = "\"" + compiler +
-                                "\" -std=c++17 -pedantic-errors -Werror -Werror=overflow " +
+                                "\" -std=c++17 -pedantic-errors -Werror=overflow " +
                                 "-Werror=shift-overflow -Werror=div-by-zero "
-                                "-Werror=shift-negative-value -fsyntax-only -fmax-errors=0 \"" +
+                                "-Werror=shift-negative-value -Werror=shift-count-overflow "
+                                "-Werror=shift-count-negative -fsyntax-only -fmax-errors=0 \"" +
                                 file.string() + "\" > \"" + output.string() + "\" 2>&1";
     std::system(command.c_str());
     const std::map<int, std::string> errors = ErrorsByLine(output, name);

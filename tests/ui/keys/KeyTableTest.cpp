@@ -95,6 +95,15 @@ private slots:
         QTest::newRow("Ctrl+F7 acts as Ctrl+V") << w << Vk::F7 << "C" << int(KeyCommand::Paste);
         QTest::newRow("Left on X") << w << Vk::Left << "" << int(KeyCommand::ShiftLeft);
         QTest::newRow("Shift+Left on X") << w << Vk::Left << "S" << int(KeyCommand::None);
+        QTest::newRow("Ctrl+Left rotates") << w << Vk::Left << "C" << int(KeyCommand::RotateLeft);
+        QTest::newRow("Ctrl+Shift+Right rotates Y")
+            << w << Vk::Right << "CS" << int(KeyCommand::RotateRightByX);
+        QTest::newRow("Ctrl+Alt+Left: the desktop's")
+            << w << Vk::Left << "CA" << int(KeyCommand::None);
+        QTest::newRow("Ctrl+Shift+M") << w << int('M') << "CS" << int(KeyCommand::MaskLeft);
+        QTest::newRow("F2") << w << Vk::F2 << "" << int(KeyCommand::CopyAll);
+        QTest::newRow("F9") << w << Vk::F9 << "" << int(KeyCommand::PasteExpression);
+        QTest::newRow("Ctrl+F9 acts as Ctrl+X") << w << Vk::F9 << "C" << int(KeyCommand::Copy);
         QTest::newRow("Left on the cells") << c << Vk::Left << "" << int(KeyCommand::CursorLeft);
         QTest::newRow("End on the cells") << c << Vk::End << "" << int(KeyCommand::CursorLast);
         QTest::newRow("Space on the cells")
@@ -129,6 +138,7 @@ private slots:
         QCOMPARE(CommandOfCharacter(KeyPlace::Window, '%'), KeyCommand::Modulo);
         QCOMPARE(CommandOfCharacter(KeyPlace::Window, '~'), KeyCommand::Invert);
         QCOMPARE(CommandOfCharacter(KeyPlace::Window, 'q'), KeyCommand::None);
+        QCOMPARE(CommandOfCharacter(KeyPlace::Window, '#'), KeyCommand::CountOnes);
         QCOMPARE(CommandOfCharacter(KeyPlace::BitCursor, '+'), KeyCommand::None);
     }
 

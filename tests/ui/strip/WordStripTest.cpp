@@ -3,6 +3,7 @@
 #include "WidestTexts.h"
 #include "WindowUnderTest.h"
 
+#include "BitOperations.h"
 #include "OperationFlags.h"
 #include "Phrases.h"
 #include "accessibility/SpokenLine.h"
@@ -97,9 +98,10 @@ private slots:
         for (const char* menuName : {"pm_hex", "pm_dec", "pm_bin", "pm_oct", "pm_ascii"}) {
             const QList<QAction*> items =
                 window_.Control<QMenu>(QString::fromLatin1(menuName))->actions();
-            QVERIFY2(items.size() >= 3, menuName);
-            QVERIFY(items.at(items.size() - 3)->isSeparator());
-            QCOMPARE(items.at(items.size() - 2)->text(), QStringLiteral("Show Inspector"));
+            QVERIFY2(items.size() >= 5, menuName);
+            // Before "Show Tape" and "Copy All", which follows a separator of its own.
+            QVERIFY(items.at(items.size() - 5)->isSeparator());
+            QCOMPARE(items.at(items.size() - 4)->text(), QStringLiteral("Show Inspector"));
         }
     }
 
@@ -111,7 +113,7 @@ private slots:
         const QImage designed = window_->grab().toImage();
 
         Key(Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(window_->size(), QSize(559, 277 + 160));
+        QCOMPARE(window_->size(), QSize(559, 277 + 186));
         QVERIFY(Strip()->isVisible());
         QCOMPARE(window_->pos(), place);
         QAction* item = window_.Control<QMenu>(QStringLiteral("pm_hex"))
@@ -166,6 +168,16 @@ private slots:
                  lines[4]);
         QCOMPARE(Edit("edt_flags")->text(), QStringLiteral("none"));
         QCOMPARE(Edit("edt_float")->accessibleName(), QStringLiteral("Float"));
+        // The Bits line follows X, and a reader hears its details with the count.
+        const BitCounts counts = CountBits(x);
+        QCOMPARE(Edit("edt_bits")->text(), QStringLiteral("%1 ones").arg(counts.Ones));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(Edit("edt_bits"))->text(QAccessible::Description),
+            Label("lbl_bits"));
+        QVERIFY(Label("lbl_bits")
+                    .startsWith(QStringLiteral("zeros: %1 leading, %2 trailing; ")
+                                    .arg(counts.LeadingZeros)
+                                    .arg(counts.TrailingZeros)));
         QCOMPARE(QAccessible::queryAccessibleInterface(Edit("edt_float"))
                      ->text(QAccessible::Description),
                  lines[1]);
@@ -410,7 +422,7 @@ private slots:
         QTest::keyClick(Native(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(Focused(), deposit);
         Key(Qt::Key_Up);
-        QCOMPARE(Focused(), Edit("edt_flags"));
+        QCOMPARE(Focused(), Edit("edt_bits"));
         Key(Qt::Key_Down);
         QCOMPARE(Focused(), Edit("edt_field"));
         QCOMPARE(CalcState.KeyboardBase, base); // Tab in the strip is no base change
@@ -467,6 +479,12 @@ private slots:
         QTest::newRow("longest exact")
             << "lbl_flags"
             << words("WordReadings", "exact %1", {"-1.9999999995343387126922607421875"});
+        QTest::newRow("most ones") << "edt_bits" << words("WordReadings", "%1 ones", {"32"});
+        QTest::newRow("widest counts")
+            << "lbl_bits"
+            << words("WordReadings", "zeros: %1 leading, %2 trailing; %3; %4",
+                     {"32", "32", Phrase("WordReadings", "parity even"),
+                      Phrase("WordReadings", "no power of two")});
         QTest::newRow("largest product")
             << "lbl_flags" << words("WordReadings", "exact %1", {"18446744065119617025"});
         QTest::newRow("extract") << "btn_extract"

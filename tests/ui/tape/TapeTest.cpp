@@ -85,8 +85,8 @@ private slots:
         // With the inspector the tape runs the whole height.
         Key(Qt::Key_E, Qt::ControlModifier);
         Key(Qt::Key_K, Qt::ControlModifier);
-        QCOMPARE(window_->minimumSize(), QSize(559 + 300, 277 + 160));
-        QCOMPARE(Tape()->geometry(), QRect(559, 0, 300, 277 + 160));
+        QCOMPARE(window_->minimumSize(), QSize(559 + 300, 277 + 186));
+        QCOMPARE(Tape()->geometry(), QRect(559, 0, 300, 277 + 186));
     }
 
     // What the window grows by moves it back onto its screen, no further than it must,
@@ -103,13 +103,13 @@ private slots:
 
         Key(Qt::Key_K, Qt::ControlModifier); // 300 wider: no further than the left edge
         QTRY_COMPARE(window_->frameGeometry().topLeft(), QPoint(0, top));
-        Key(Qt::Key_E, Qt::ControlModifier); // 160 higher: up to the bottom edge
-        QTRY_COMPARE(window_->frameGeometry().topLeft(), QPoint(0, top - 160 + 23));
+        Key(Qt::Key_E, Qt::ControlModifier); // 186 higher: up to the bottom edge
+        QTRY_COMPARE(window_->frameGeometry().topLeft(), QPoint(0, top - 186 + 23));
         QCOMPARE(window_->frameGeometry().bottom(), screen.bottom());
         Key(Qt::Key_K, Qt::ControlModifier);
         Key(Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(window_->size(), QSize(559, 277));
-        QCOMPARE(window_->frameGeometry().topLeft(), QPoint(0, top - 160 + 23));
+        QCOMPARE(window_->frameGeometry().topLeft(), QPoint(0, top - 186 + 23));
     }
 
     void recordsEachStepAndFollowsUndo() {

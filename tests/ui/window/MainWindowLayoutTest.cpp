@@ -324,14 +324,16 @@ private slots:
             }
         }
         // The value views' menus end in the inspector's and the tape's items, after a
-        // separator; the design's items come first, as designed.
+        // separator, and "Copy All" after one more; the design's items come first.
         QList<QAction*> designed = popup->actions();
         if (menu != QLatin1String("pm_null")) {
-            QVERIFY(designed.size() >= 3);
-            QVERIFY(designed.at(designed.size() - 3)->isSeparator());
-            QCOMPARE(designed.at(designed.size() - 2)->text(), QStringLiteral("Show Inspector"));
-            QCOMPARE(designed.constLast()->text(), QStringLiteral("Show Tape"));
-            designed.resize(designed.size() - 3);
+            QVERIFY(designed.size() >= 5);
+            QVERIFY(designed.at(designed.size() - 5)->isSeparator());
+            QCOMPARE(designed.at(designed.size() - 4)->text(), QStringLiteral("Show Inspector"));
+            QCOMPARE(designed.at(designed.size() - 3)->text(), QStringLiteral("Show Tape"));
+            QVERIFY(designed.at(designed.size() - 2)->isSeparator());
+            QCOMPARE(designed.constLast()->text(), QStringLiteral("Copy All"));
+            designed.resize(designed.size() - 5);
         }
         // "Paste Expression" follows each value view's own paste item.
         if (!items.isEmpty() && items.first().contains(QLatin1String("Paste"))) {

@@ -44,6 +44,10 @@ std::string BinarySymbol(StepOp op) {
         return "<<";
     case StepOp::ShiftRightN:
         return ">>";
+    case StepOp::RotateLeftN:
+        return "ROL";
+    case StepOp::RotateRightN:
+        return "ROR";
     default:
         return {};
     }
@@ -126,6 +130,20 @@ std::string OperationLine(const StepRecord& record, const StackState& after,
         return x + " >> 1 = " + result + FlagsText(flags, n.Signed);
     case StepOp::ChangeSign:
         return "-(" + x + ") = " + result + FlagsText(flags, n.Signed);
+    case StepOp::RotateLeft:
+        return x + " ROL 1 = " + result;
+    case StepOp::RotateRight:
+        return x + " ROR 1 = " + result;
+    case StepOp::CountOnes:
+        return Filled(Phrase("StepLine", "ones in %1 = %2"), {x, result});
+    case StepOp::ReverseBits:
+        return Filled(Phrase("StepLine", "bits of %1 reversed = %2"), {x, result});
+    case StepOp::SwapBytes:
+        return Filled(Phrase("StepLine", "bytes of %1 swapped = %2"), {x, result});
+    case StepOp::MaskRight:
+        return Filled(Phrase("StepLine", "%1 ones at the right = %2"), {x, result});
+    case StepOp::MaskLeft:
+        return Filled(Phrase("StepLine", "%1 ones at the left = %2"), {x, result});
     case StepOp::ExtractField:
         return Filled(Phrase("StepLine", "extract %1 of %2 = %3"),
                       {FieldText(record.Field), x, result});

@@ -76,6 +76,17 @@ TEST(StepLineTest, OperationsReadWithOperandsResultAndFlags) {
          "deposit 5 into bits 3:0 of FF = F5"},
         {"octal", {8, 8, 0, 0}, LineNotation{8, false}, OpSubtract, "10 - 10 = 0"},
         {"swap", {1, 2, 0, 0}, Hex, OpSwapXY, "swap X and Y: X = 2"},
+        {"rotate left", {0x80000001, 0, 0, 0}, Hex, OpRotateLeftX, "8000 0001 ROL 1 = 3"},
+        {"rotate Y right by X", {4, 0xF, 0, 0}, Hex, OpRotateRightN, "F ROR 4 = F000 0000"},
+        {"count", {0xC0000000, 0, 0, 0}, SignedDecimal, OpCountOnes, "ones in -1073741824 = 2"},
+        {"reverse", {1, 0, 0, 0}, Hex, OpReverseBits, "bits of 1 reversed = 8000 0000"},
+        {"swap bytes",
+         {0x11223344, 0, 0, 0},
+         Hex,
+         OpSwapBytes,
+         "bytes of 1122 3344 swapped = 4433 2211"},
+        {"mask right", {12, 0, 0, 0}, Hex, OpMaskRight, "C ones at the right = FFF"},
+        {"mask left", {4, 0, 0, 0}, SignedDecimal, OpMaskLeft, "4 ones at the left = -268435456"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LineText(RunStep(c.registers, c.notation.Signed, c.operation), c.notation),

@@ -1,5 +1,5 @@
-// The short names of the converter's notations: the window's copy notations, then the
-// float reading of the bits and the bytes swapped, which only the converter prints.
+// The short names of the notations that tarnwick-conv and "Copy All" list: the window's
+// copy notations, then the float reading of the bits and the bytes swapped.
 #pragma once
 
 #include "CopyNotations.h"

@@ -59,9 +59,14 @@ std::string NotationText(const NamedNotation& named, Word value, bool isSigned) 
         return FormatFloatBits(value);
     case NotationSource::Swap:
         return "0x" + FormatHex8(SwapBytes(value));
-    default:
-        // The decimal copy notations read the engine's Signed flag, as in the window.
+    default: {
+        // The decimal copy notations read the engine's Signed flag, as in the window; the
+        // window's own choice is back once the text is made.
+        const bool windowSigned = CalcState.Signed;
         CalcState.Signed = isSigned;
-        return CopyNotationText(named.Notation, value);
+        std::string text = CopyNotationText(named.Notation, value);
+        CalcState.Signed = windowSigned;
+        return text;
+    }
     }
 }
