@@ -1,5 +1,6 @@
 // The converter's command line as an argument vector (no shell between): any vector
-// either parses, and the run prints on standard output and exits 0 or 1, or is refused
+// either parses, and the run prints on standard output and exits 0 or 1 (or 2 for an
+// expression refused under --expr, with its reason on standard error), or is refused
 // with status 2, one message and the usage on standard error and nothing on standard
 // output. Options that parse hold no repeated notation and only a field within 31..0.
 // Input layout: the arguments, each ended by a zero byte (the last one need not be).
@@ -66,7 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(status == 2 && out.str().empty());
         Require(err.str().starts_with("tarnwick-conv: " + parsed.Error + '\n'));
     } else {
-        Require(status == 0 || status == 1);
+        // With --expr, a refused expression exits 2; its reason is on standard error.
+        const bool expressionRefused = parsed.Options.Expression && status == 2;
+        Require(status == 0 || status == 1 || expressionRefused);
         Require(status == 0 || !err.str().empty());
     }
     return 0;

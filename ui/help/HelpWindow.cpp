@@ -237,11 +237,16 @@ void HelpWindow::ShowBesideMainWindow() {
     const QRect main = mainWindow_->frameGeometry();
     const QScreen* screen = mainWindow_->screen();
     const QRect area = screen != nullptr ? screen->availableGeometry() : main;
-    // Until this window has been mapped the desktop has not told its frame; it gets the
-    // main window's, so that its title bar too stays on the work area.
-    const QSize known = frameGeometry().size();
-    const QSize size =
-        known != this->size() ? known : geometry().marginsAdded(FrameMargins(*mainWindow_)).size();
+    // Until this window has been mapped, Qt's guess of its frame can be thinner than what
+    // the desktop draws; the main window's real frame stands in where it is wider, so
+    // that the title bar and the lower edge stay on the work area too.
+    const QMargins ownFrame = FrameMargins(*this);
+    const QMargins mainFrame = FrameMargins(*mainWindow_);
+    const QMargins frame(std::max(ownFrame.left(), mainFrame.left()),
+                         std::max(ownFrame.top(), mainFrame.top()),
+                         std::max(ownFrame.right(), mainFrame.right()),
+                         std::max(ownFrame.bottom(), mainFrame.bottom()));
+    const QSize size = geometry().marginsAdded(frame).size();
     move(BesideFramePosition(main, size, area, Gap));
     show();
     raise();

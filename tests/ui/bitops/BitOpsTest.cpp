@@ -1,8 +1,6 @@
 // The bit operations in the real window: by their keys and from the operation buttons'
 // menu, each one step of undo, a line on the tape and the new X spoken; and "Copy All".
-#include "WindowUnderTest.h"
-
-#include "accessibility/SpokenLine.h"
+#include "TapeWindowTest.h"
 
 #include "NotationReport.h"
 
@@ -12,43 +10,13 @@
 #include <QListWidget>
 #include <QtTest>
 
-class BitOpsTest : public QObject {
+class BitOpsTest : public TapeWindowTest {
     Q_OBJECT
 
 private:
-    WindowUnderTest window_;
-    QStringList said_;
-
-    QWindow* Native() const { return window_->windowHandle(); }
-    QListWidget* Tape() const {
-        return window_->findChild<QListWidget*>(QStringLiteral("lst_tape"));
-    }
     QMenu* BitMenu() const { return window_.Control<QMenu>(QStringLiteral("pm_bitops")); }
     QString Hex() const { return window_.Control<QLineEdit>(QStringLiteral("edt_hex"))->text(); }
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(Native(), key, modifiers);
-        QCoreApplication::processEvents(); // the step closes once the key is handled
-    }
-    // Types text as a user would; "\n" is Enter.
-    void TypeText(const QString& text) {
-        for (const QChar c : text) {
-            if (c == QLatin1Char('\n')) {
-                QTest::keyClick(Native(), Qt::Key_Return);
-            } else {
-                QTest::keyClick(Native(), c.toLatin1());
-            }
-        }
-        QCoreApplication::processEvents();
-    }
-    void OpenInHex() {
-        QVERIFY(window_.Open(WindowUnderTest::Shown::Active));
-        window_->SelectKeyboardBase(BaseHex);
-        Key(Qt::Key_K, Qt::ControlModifier); // the tape
-        auto* line =
-            window_.Control<QLineEdit>(QStringLiteral("edt_null"))->findChild<SpokenLine*>();
-        said_.clear();
-        connect(line, &SpokenLine::Said, this, [this](const QString& text) { said_ << text; });
-    }
+    void OpenInHex() { OpenWithTape(BaseHex); }
     // A right click, as the mouse gives it, on a control of the operation buttons' panel.
     void RightClick(QWidget* control) {
         const QPoint at = control->rect().center();

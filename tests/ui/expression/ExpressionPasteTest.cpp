@@ -1,7 +1,6 @@
 // "Paste Expression": the clipboard read as a C expression from the view menus and F9,
 // with the stack, the tape, undo and a screen reader, as a user meets it.
-#include "WindowUnderTest.h"
-#include "accessibility/SpokenLine.h"
+#include "TapeWindowTest.h"
 
 #include "CalcState.h"
 #include "UndoHistory.h"
@@ -11,30 +10,11 @@
 #include <QListWidget>
 #include <QtTest>
 
-class ExpressionPasteTest : public QObject {
+class ExpressionPasteTest : public TapeWindowTest {
     Q_OBJECT
 
 private:
-    WindowUnderTest window_;
-    QStringList said_;
-
-    QWindow* Native() const { return window_->windowHandle(); }
-    QListWidget* Tape() const {
-        return window_->findChild<QListWidget*>(QStringLiteral("lst_tape"));
-    }
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(Native(), key, modifiers);
-        QCoreApplication::processEvents(); // the step closes once the key is handled
-    }
-    void Open() {
-        QVERIFY(window_.Open(WindowUnderTest::Shown::Active));
-        window_->SelectKeyboardBase(BaseHex);
-        Key(Qt::Key_K, Qt::ControlModifier);
-        auto* line =
-            window_.Control<QLineEdit>(QStringLiteral("edt_null"))->findChild<SpokenLine*>();
-        said_.clear();
-        connect(line, &SpokenLine::Said, this, [this](const QString& text) { said_ << text; });
-    }
+    void Open() { OpenWithTape(BaseHex); }
     void PasteExpression(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
         Key(Qt::Key_F9);

@@ -1,7 +1,5 @@
 // The tape beside the window, driven by keys and the menus as a user would.
-#include "WindowUnderTest.h"
-
-#include "accessibility/SpokenLine.h"
+#include "TapeWindowTest.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -9,28 +7,11 @@
 #include <QListWidget>
 #include <QtTest>
 
-class TapeTest : public QObject {
+class TapeTest : public TapeWindowTest {
     Q_OBJECT
 
 private:
-    WindowUnderTest window_;
-    QStringList said_;
-
-    QWindow* Native() const { return window_->windowHandle(); }
-    QListWidget* Tape() const {
-        return window_->findChild<QListWidget*>(QStringLiteral("lst_tape"));
-    }
     QWidget* Focused() const { return QApplication::focusWidget(); }
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(Native(), key, modifiers);
-        QCoreApplication::processEvents(); // the step closes once the key is handled
-    }
-    void TypeText(const QString& text) {
-        for (const QChar c : text) {
-            QTest::keyClick(Native(), c.toLatin1());
-        }
-        QCoreApplication::processEvents();
-    }
     QStringList Lines() const {
         QStringList lines;
         for (int row = 0; row < Tape()->count(); ++row) {
@@ -39,16 +20,6 @@ private:
                                                : item->text());
         }
         return lines;
-    }
-    void OpenWithTape(int base) {
-        QVERIFY(window_.Open(WindowUnderTest::Shown::Active));
-        window_->SelectKeyboardBase(base);
-        Key(Qt::Key_K, Qt::ControlModifier);
-        QVERIFY(Tape() != nullptr && Tape()->isVisible());
-        auto* line =
-            window_.Control<QLineEdit>(QStringLiteral("edt_null"))->findChild<SpokenLine*>();
-        said_.clear();
-        connect(line, &SpokenLine::Said, this, [this](const QString& text) { said_ << text; });
     }
     void Paste(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
