@@ -2,6 +2,7 @@
 
 #include "WordReadings.h"
 #include "accessibility/LineEditAccessible.h"
+#include "look/GroupInterior.h"
 #include "look/Palette.h"
 #include "look/WindowFonts.h"
 
@@ -83,6 +84,8 @@ void WordStrip::CreateLines() {
         e->setPalette(palette);
         SetEditBackground(e, MoneyGreenRgb);
         e->setTextMargins(-2, 0, -2, 0);
+        // Opaque on the strip's background: a new reading repaints the line alone.
+        FillWithGroupInterior(e, this);
         // Entries take a click; the lines that only show are reached by Tab, so a click
         // there leaves typing on X.
         e->setFocusPolicy(entry ? Qt::StrongFocus : Qt::TabFocus);
@@ -93,6 +96,7 @@ void WordStrip::CreateLines() {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(name));
         label->setGeometry(left, Rows[row] + 4, width, LabelHeight);
+        FillWithGroupInterior(label, this);
         return label;
     };
     const auto button = [this](const char* name, const char* text, int left, const char* hint) {

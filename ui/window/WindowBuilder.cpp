@@ -1,5 +1,6 @@
 #include "window/WindowBuilder.h"
 
+#include "look/GroupInterior.h"
 #include "look/Palette.h"
 #include "window/WindowDefinition.h"
 
@@ -47,6 +48,16 @@ QFont FontOf(Face face, qreal devicePixelRatio) {
     return TahomaFont(false, devicePixelRatio);
 }
 
+// Opaque in the colour that shows behind the control, so its repaint stops at its edge.
+void FillOpaque(QWidget* control, QWidget* parent) {
+    if (const auto* group = qobject_cast<const QGroupBox*>(parent)) {
+        FillWithGroupInterior(control, group);
+    } else {
+        control->setBackgroundRole(QPalette::Window);
+        control->setAutoFillBackground(true);
+    }
+}
+
 QLineEdit* CreateEdit(const ControlRow& row, QWidget* parent) {
     // Without a text: a line edit lays out the text it is created with in the application's
     // default font, whose face the window never shows. The caption follows its own font.
@@ -63,6 +74,12 @@ QLineEdit* CreateEdit(const ControlRow& row, QWidget* parent) {
         // The widest texts ("-4,294,967,295" in 118 pixels) need the room that the
         // style's inner margins would take.
         edit->setTextMargins(-2, 0, -2, 0);
+        // A value changes with every key: opaque, its new text repaints the edit alone,
+        // not the group behind it as well. The stack's edits overlap by a pixel, where
+        // each shows its neighbour's border through its rounded corners: they stay clear.
+        if (row.kind != Kind::StackEdit) {
+            FillOpaque(edit, parent);
+        }
     }
     return edit;
 }
@@ -104,6 +121,8 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent) {
         auto* panel = new QFrame(parent);
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setLineWidth(1);
+        // Its cells change with every key: opaque, the panel stops their repaint there.
+        FillOpaque(panel, parent);
         return panel;
     }
     case Kind::PermCell:
