@@ -12,6 +12,7 @@ namespace {
 
 constexpr int MarkerRole = Qt::UserRole;     // the row closes an earlier run
 constexpr int UndoneRole = Qt::UserRole + 1; // the row's step is undone
+constexpr int MarkedRole = Qt::UserRole + 2; // either: the row has its own face and colour
 
 QString Text(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -74,21 +75,31 @@ void TapeView::SetKeepBetweenRuns(bool keep) {
     keepItem_->setChecked(keep);
 }
 
-void TapeView::ShowRow(int row, const TapeLine& line) {
-    QListWidgetItem* item = this->item(row);
+void TapeView::ShowRow(QListWidgetItem* item, const TapeLine& line) const {
     item->setText(Text(line.Text));
-    item->setData(MarkerRole, line.Marker);
-    item->setData(UndoneRole, line.Undone);
-    QFont face = font();
-    face.setStrikeOut(line.Undone);
-    face.setItalic(line.Marker);
-    item->setFont(face);
-    const bool grey = line.Undone || line.Marker;
-    item->setForeground(grey ? palette().brush(QPalette::Disabled, QPalette::Text)
-                             : palette().brush(QPalette::Active, QPalette::Text));
-    // A screen reader hears what the strike-through shows.
+    // Most lines are plain: they take the list's own face, colour and text, and a day's
+    // tape of them holds no font, colour or role of its own. A line that was marked and
+    // is plain again has its marks cleared.
+    const bool marked = line.Undone || line.Marker;
+    if (!marked && !item->data(MarkedRole).toBool()) {
+        return;
+    }
+    item->setData(MarkedRole, marked ? QVariant(true) : QVariant());
+    item->setData(MarkerRole, line.Marker ? QVariant(true) : QVariant());
+    item->setData(UndoneRole, line.Undone ? QVariant(true) : QVariant());
+    if (marked) {
+        QFont face = font();
+        face.setStrikeOut(line.Undone);
+        face.setItalic(line.Marker);
+        item->setFont(face);
+        item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
+    } else {
+        item->setData(Qt::FontRole, QVariant());
+        item->setData(Qt::ForegroundRole, QVariant());
+    }
+    // A screen reader hears what the strike-through shows; a plain line is read as shown.
     item->setData(Qt::AccessibleTextRole,
-                  line.Undone ? tr("%1, undone").arg(Text(line.Text)) : Text(line.Text));
+                  line.Undone ? QVariant(tr("%1, undone").arg(Text(line.Text))) : QVariant());
 }
 
 void TapeView::ShowLines(const TapeModel& model, const TapeChanges& changes) {
@@ -104,10 +115,15 @@ void TapeView::ShowLines(const TapeModel& model, const TapeChanges& changes) {
     }
     const int from = static_cast<int>(std::min(changes.ChangedFrom, lines.size()));
     for (int row = from; row < count; ++row) {
-        if (row >= this->count()) {
-            addItem(QString());
+        const TapeLine& line = lines[static_cast<std::size_t>(row)];
+        if (row < this->count()) {
+            ShowRow(item(row), line);
+        } else {
+            // Made whole before it joins the list: the list hears of one new row.
+            auto* added = new QListWidgetItem;
+            ShowRow(added, line);
+            addItem(added);
         }
-        ShowRow(row, lines[static_cast<std::size_t>(row)]);
     }
     // The current row moves only while the list has the focus: a new line is not said
     // on its own (the new X is), and a screen reader hears a list's selection.

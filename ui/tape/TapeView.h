@@ -38,7 +38,7 @@ protected:
 
 private:
     void CreateMenu();
-    void ShowRow(int row, const TapeLine& line);
+    void ShowRow(QListWidgetItem* item, const TapeLine& line) const;
     void OpenMenuAt(const QPoint& at);
     bool CanPickUp(int row) const;
 
