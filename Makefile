@@ -9,7 +9,8 @@
 #   make fuzz           build the libFuzzer targets with clang and run each briefly
 #   make fuzz-long      run each target for FUZZ_SECONDS (default an hour) and merge what
 #                       reaches new code into fuzz/corpus/
-#   make bench          build optimised and run the benchmarks
+#   make bench          build optimised and run the benchmarks (the window's too: a key's
+#                       step handled with the inspector and the tape shown)
 #   make startup-bench  start-up time and memory against a bare Qt window (Xvfb, openbox)
 #   make startup-callgrind  start-up instruction counts against the bare window (callgrind)
 #   make screenshots    render the window into docs/ (1x, 2x, font DPI 144, dark palette;
@@ -84,6 +85,7 @@ bench: bench-build
 	./build-bench/bench/tarnwick_bench
 	./build-bench/bench/tarnwick_conv_bench
 	./build-bench/bench/tarnwick_save_bench
+	QT_QPA_PLATFORM=offscreen ./build-bench/bench/tarnwick_window_bench
 
 # In English, and in German: a translation is loaded only where the desktop's language asks.
 startup-bench: bench-build
