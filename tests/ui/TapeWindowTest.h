@@ -5,6 +5,7 @@
 #include "WindowUnderTest.h"
 
 #include "accessibility/SpokenLine.h"
+#include "tape/TapeView.h"
 
 #include <QListWidget>
 #include <QtTest>
@@ -18,6 +19,8 @@ protected:
     QListWidget* Tape() const {
         return window_->findChild<QListWidget*>(QStringLiteral("lst_tape"));
     }
+    // The tape's lines, each whole however many rows it takes.
+    QStringList TapeLines() const { return qobject_cast<TapeView*>(Tape())->LineTexts(); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Native(), key, modifiers);
         QCoreApplication::processEvents(); // the step closes once the key is handled

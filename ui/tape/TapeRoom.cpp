@@ -48,7 +48,7 @@ bool TapeRoom::IsShown() const {
 }
 
 void TapeRoom::CreateView() {
-    view_ = new TapeView(window_);
+    view_ = new TapeView(window_, Width);
     view_->hide();
     view_->SetKeepBetweenRuns(keep_);
     connect(view_, &TapeView::PickUpAsked, this, &TapeRoom::PickUp);
@@ -95,9 +95,7 @@ void TapeRoom::Show(bool shown) {
 void TapeRoom::Enter() {
     Show(true);
     view_->setFocus(Qt::ShortcutFocusReason);
-    if (view_->count() > 0) {
-        view_->setCurrentRow(view_->count() - 1);
-    }
+    view_->GoToLastLine();
 }
 
 void TapeRoom::Refresh(bool showing) {

@@ -4,23 +4,54 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include "tape/LineWrap.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int MarkerRole = Qt::UserRole;     // the row closes an earlier run
-constexpr int UndoneRole = Qt::UserRole + 1; // the row's step is undone
-constexpr int MarkedRole = Qt::UserRole + 2; // either: the row has its own face and colour
+constexpr int MarkerRole = Qt::UserRole;           // the row closes an earlier run
+constexpr int UndoneRole = Qt::UserRole + 1;       // the row's step is undone
+constexpr int MarkedRole = Qt::UserRole + 2;       // either: the row has its own face and colour
+constexpr int ContinuationRole = Qt::UserRole + 3; // the row goes on with the line above it
+constexpr int WholeTextRole = Qt::UserRole + 4;    // a broken line's text, on its first row
+
+// What a row after the first begins with, so the eye sees it goes on.
+const QString Indent = QStringLiteral("    ");
 
 QString Text(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A row that goes on with a line is not a place of its own for the keys, yet it looks as
+// its line does, selected with it.
+class ContinuationDelegate : public QStyledItemDelegate {
+public:
+    explicit ContinuationDelegate(TapeView* view) : QStyledItemDelegate(view), view_(view) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!index.data(ContinuationRole).toBool()) {
+            return;
+        }
+        option->state |= QStyle::State_Enabled;
+        if (view_->IsLineSelected(index.row())) {
+            option->state |= QStyle::State_Selected;
+        }
+    }
+
+private:
+    TapeView* view_;
+};
+
 } // namespace
 
-TapeView::TapeView(QWidget* parent) : QListWidget(parent) {
+TapeView::TapeView(QWidget* parent, int width) : QListWidget(parent), width_(width) {
     setObjectName(QStringLiteral("lst_tape"));
     setAccessibleName(tr("Tape"));
     setAccessibleDescription(
@@ -29,14 +60,15 @@ TapeView::TapeView(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A line too long for the tape goes on in rows below it: nothing lies beyond the edge.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setItemDelegate(new ContinuationDelegate(this));
     CreateMenu();
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, viewport(),
+            qOverload<>(&QWidget::update));
     // A double click, never a single one, whatever the style calls activation.
-    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* line) {
-        if (CanPickUp(row(line))) {
-            emit PickUpAsked(row(line));
-        }
-    });
+    connect(this, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* line) { PickUpRow(row(line)); });
 }
 
 void TapeView::CreateMenu() {
@@ -44,15 +76,18 @@ void TapeView::CreateMenu() {
     menu_->setObjectName(QStringLiteral("pm_tape"));
     pickUpItem_ = menu_->addAction(tr("Pick Up into X"));
     pickUpItem_->setShortcut(QKeySequence(Qt::Key_Return));
-    connect(pickUpItem_, &QAction::triggered, this, [this] { emit PickUpAsked(currentRow()); });
+    connect(pickUpItem_, &QAction::triggered, this, [this] { PickUpRow(currentRow()); });
     copyResultItem_ = menu_->addAction(tr("Copy Result"));
-    connect(copyResultItem_, &QAction::triggered, this,
-            [this] { emit CopyResultAsked(currentRow()); });
+    connect(copyResultItem_, &QAction::triggered, this, [this] {
+        if (CanPickUp(currentRow())) {
+            emit CopyResultAsked(LineOfRow(currentRow()));
+        }
+    });
     copyLineItem_ = menu_->addAction(tr("Copy Line"));
     copyLineItem_->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
     connect(copyLineItem_, &QAction::triggered, this, [this] {
-        if (QListWidgetItem* line = currentItem()) {
-            emit CopyTextAsked(line->text());
+        if (currentItem() != nullptr) {
+            emit CopyTextAsked(LineText(currentRow()));
         }
     });
     QAction* copyAll = menu_->addAction(tr("Copy Whole Tape"));
@@ -75,31 +110,143 @@ void TapeView::SetKeepBetweenRuns(bool keep) {
     keepItem_->setChecked(keep);
 }
 
-void TapeView::ShowRow(QListWidgetItem* item, const TapeLine& line) const {
-    item->setText(Text(line.Text));
+int TapeView::RowWidth() const {
+    // The list's width less its frame, the vertical scroll bar while it shows and the
+    // margins the rows' text keeps.
+    const int bar =
+        verticalScrollBar()->isVisibleTo(this)
+            ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar())
+            : 0;
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return width_ - 2 * frameWidth() - bar - 2 * margin;
+}
+
+bool TapeView::viewportEvent(QEvent* event) {
+    // The scroll bar came or went: the lines are broken again for the new width, once the
+    // list has finished laying itself out.
+    if (event->type() == QEvent::Resize && lineCount_ > 0 && RowWidth() != wrappedWidth_) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (RowWidth() != wrappedWidth_) {
+                    Rewrap();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    return QListWidget::viewportEvent(event);
+}
+
+QFont TapeView::FaceOf(const TapeLine& line) const {
+    QFont face = font();
+    face.setStrikeOut(line.Undone);
+    face.setItalic(line.Marker);
+    return face;
+}
+
+QStringList TapeView::RowsOf(const TapeLine& line) {
+    wrappedWidth_ = RowWidth();
+    return WrappedRows(Text(line.Text), FaceOf(line), RowWidth(),
+                       QFontMetrics(FaceOf(line)).horizontalAdvance(Indent));
+}
+
+void TapeView::ShowRow(QListWidgetItem* item, const TapeLine& line, const QStringList& rows,
+                       int part) const {
+    const bool first = part == 0;
+    const bool broken = rows.size() > 1;
+    item->setText(first ? rows.front() : Indent + rows.at(part));
+    if (!first) {
+        item->setData(ContinuationRole, true);
+        item->setFlags(Qt::NoItemFlags);
+    }
+    if (first && (broken || item->data(WholeTextRole).isValid())) {
+        item->setData(WholeTextRole, broken ? QVariant(Text(line.Text)) : QVariant());
+    }
     // Most lines are plain: they take the list's own face, colour and text, and a day's
     // tape of them holds no font, colour or role of its own. A line that was marked and
     // is plain again has its marks cleared.
     const bool marked = line.Undone || line.Marker;
-    if (!marked && !item->data(MarkedRole).toBool()) {
-        return;
+    if (marked || item->data(MarkedRole).toBool()) {
+        item->setData(MarkedRole, marked ? QVariant(true) : QVariant());
+        item->setData(MarkerRole, line.Marker ? QVariant(true) : QVariant());
+        item->setData(UndoneRole, line.Undone ? QVariant(true) : QVariant());
+        item->setData(Qt::FontRole, marked ? QVariant(FaceOf(line)) : QVariant());
+        item->setData(Qt::ForegroundRole,
+                      marked ? QVariant(palette().brush(QPalette::Disabled, QPalette::Text))
+                             : QVariant());
     }
-    item->setData(MarkedRole, marked ? QVariant(true) : QVariant());
-    item->setData(MarkerRole, line.Marker ? QVariant(true) : QVariant());
-    item->setData(UndoneRole, line.Undone ? QVariant(true) : QVariant());
-    if (marked) {
-        QFont face = font();
-        face.setStrikeOut(line.Undone);
-        face.setItalic(line.Marker);
-        item->setFont(face);
-        item->setForeground(palette().brush(QPalette::Disabled, QPalette::Text));
-    } else {
-        item->setData(Qt::FontRole, QVariant());
-        item->setData(Qt::ForegroundRole, QVariant());
+    // A screen reader hears the whole line on its first row, and what the strike-through
+    // shows; a plain line is read as shown.
+    if (first) {
+        QVariant spoken;
+        if (line.Undone) {
+            spoken = tr("%1, undone").arg(Text(line.Text));
+        } else if (broken) {
+            spoken = Text(line.Text);
+        }
+        if (spoken.isValid() || item->data(Qt::AccessibleTextRole).isValid()) {
+            item->setData(Qt::AccessibleTextRole, spoken);
+        }
     }
-    // A screen reader hears what the strike-through shows; a plain line is read as shown.
-    item->setData(Qt::AccessibleTextRole,
-                  line.Undone ? QVariant(tr("%1, undone").arg(Text(line.Text))) : QVariant());
+}
+
+bool TapeView::IsContinuation(int row) const {
+    const QListWidgetItem* line = item(row);
+    return line != nullptr && line->data(ContinuationRole).toBool();
+}
+
+int TapeView::FirstRowOf(int row) const {
+    while (row > 0 && IsContinuation(row)) {
+        --row;
+    }
+    return row;
+}
+
+int TapeView::RowsAt(int row) const {
+    int rows = 1;
+    while (IsContinuation(row + rows)) {
+        ++rows;
+    }
+    return rows;
+}
+
+int TapeView::RowOfLine(int line) const {
+    // Lines change at the end of the tape: counted back from there.
+    int row = count();
+    for (int after = lineCount_; after > line && row > 0;) {
+        --row;
+        if (!IsContinuation(row)) {
+            --after;
+        }
+    }
+    return row;
+}
+
+int TapeView::LineOfRow(int row) const {
+    int line = -1;
+    for (int r = 0; r <= row && r < count(); ++r) {
+        if (!IsContinuation(r)) {
+            ++line;
+        }
+    }
+    return line;
+}
+
+void TapeView::RemoveRowsFrom(int row) {
+    while (count() > row) {
+        delete takeItem(count() - 1);
+    }
+}
+
+void TapeView::AddLine(const TapeLine& line) {
+    const QStringList rows = RowsOf(line);
+    for (int part = 0; part < rows.size(); ++part) {
+        // Made whole before it joins the list: the list hears of one new row.
+        auto* added = new QListWidgetItem;
+        ShowRow(added, line, rows, part);
+        addItem(added);
+    }
+    ++lineCount_;
 }
 
 void TapeView::ShowLines(const TapeModel& model, const TapeChanges& changes) {
@@ -107,40 +254,120 @@ void TapeView::ShowLines(const TapeModel& model, const TapeChanges& changes) {
     const int count = static_cast<int>(lines.size());
     // The newest line stays in sight unless the user scrolled up the tape.
     const bool atEnd = verticalScrollBar()->value() == verticalScrollBar()->maximum();
-    for (std::size_t n = 0; n<changes.RemovedAtFront&& this->count()> 0; ++n) {
-        delete takeItem(0);
+    for (std::size_t n = 0; n < changes.RemovedAtFront && lineCount_ > 0; ++n) {
+        for (int rows = RowsAt(0); rows > 0; --rows) {
+            delete takeItem(0);
+        }
+        --lineCount_;
     }
-    while (this->count() > count) {
-        delete takeItem(this->count() - 1);
+    if (lineCount_ > count) {
+        RemoveRowsFrom(RowOfLine(count));
+        lineCount_ = count;
     }
     const int from = static_cast<int>(std::min(changes.ChangedFrom, lines.size()));
-    for (int row = from; row < count; ++row) {
-        const TapeLine& line = lines[static_cast<std::size_t>(row)];
-        if (row < this->count()) {
-            ShowRow(item(row), line);
-        } else {
-            // Made whole before it joins the list: the list hears of one new row.
-            auto* added = new QListWidgetItem;
-            ShowRow(added, line);
-            addItem(added);
+    int row = RowOfLine(from);
+    for (int index = from; index < count; ++index) {
+        const TapeLine& line = lines[static_cast<std::size_t>(index)];
+        if (index < lineCount_) {
+            // A line already shown keeps its rows when it breaks as before (undo marks it).
+            const QStringList rows = RowsOf(line);
+            if (rows.size() == RowsAt(row)) {
+                for (int part = 0; part < rows.size(); ++part) {
+                    ShowRow(item(row + part), line, rows, part);
+                }
+                row += static_cast<int>(rows.size());
+                continue;
+            }
+            RemoveRowsFrom(row);
+            lineCount_ = index;
         }
+        AddLine(line);
     }
     // The current row moves only while the list has the focus: a new line is not said
     // on its own (the new X is), and a screen reader hears a list's selection.
     if (atEnd && count > 0) {
         if (hasFocus()) {
-            setCurrentRow(count - 1);
+            setCurrentRow(LastLineRow());
         }
         scrollToBottom();
     }
 }
 
+void TapeView::GoToLastLine() {
+    if (count() > 0) {
+        setCurrentRow(LastLineRow());
+    }
+}
+
+int TapeView::LastLineRow() const {
+    return FirstRowOf(count() - 1);
+}
+
+void TapeView::Rewrap() {
+    // The lines as the rows hold them, broken again for the face the list now has.
+    std::vector<TapeLine> lines;
+    lines.reserve(static_cast<std::size_t>(lineCount_));
+    for (int row = 0; row < count(); ++row) {
+        if (!IsContinuation(row)) {
+            TapeLine line;
+            line.Text = LineText(row).toStdString();
+            line.Marker = item(row)->data(MarkerRole).toBool();
+            line.Undone = item(row)->data(UndoneRole).toBool();
+            lines.push_back(std::move(line));
+        }
+    }
+    const int current = LineOfRow(currentRow());
+    clear();
+    lineCount_ = 0;
+    for (const TapeLine& line : lines) {
+        AddLine(line);
+    }
+    if (current >= 0) {
+        setCurrentRow(RowOfLine(current));
+    }
+}
+
+void TapeView::changeEvent(QEvent* event) {
+    QListWidget::changeEvent(event);
+    if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) &&
+        lineCount_ > 0) {
+        Rewrap();
+    }
+}
+
+QString TapeView::LineText(int row) const {
+    const QListWidgetItem* first = item(FirstRowOf(row));
+    if (first == nullptr) {
+        return {};
+    }
+    const QVariant whole = first->data(WholeTextRole);
+    return whole.isValid() ? whole.toString() : first->text();
+}
+
+QStringList TapeView::LineTexts() const {
+    QStringList texts;
+    for (int row = 0; row < count(); ++row) {
+        if (!IsContinuation(row)) {
+            texts << LineText(row);
+        }
+    }
+    return texts;
+}
+
+bool TapeView::IsLineSelected(int row) const {
+    const QListWidgetItem* first = item(FirstRowOf(row));
+    return first != nullptr && first->isSelected();
+}
+
 QString TapeView::WholeText() const {
     QString text;
     for (int row = 0; row < count(); ++row) {
+        if (IsContinuation(row)) {
+            continue;
+        }
         // Plain text has no strike-through: an undone line says so.
-        const QListWidgetItem* line = item(row);
-        text += line->text() + (line->data(UndoneRole).toBool() ? tr("  (undone)") : QString()) +
+        text += LineText(row) +
+                (item(row)->data(UndoneRole).toBool() ? tr("  (undone)") : QString()) +
                 QLatin1Char('\n');
     }
     return text;
@@ -148,7 +375,43 @@ QString TapeView::WholeText() const {
 
 bool TapeView::CanPickUp(int row) const {
     const QListWidgetItem* line = item(row);
-    return line != nullptr && !line->data(MarkerRole).toBool();
+    return line != nullptr && !IsContinuation(row) && !line->data(MarkerRole).toBool();
+}
+
+void TapeView::PickUpRow(int row) {
+    row = FirstRowOf(row);
+    if (CanPickUp(row)) {
+        emit PickUpAsked(LineOfRow(row));
+    }
+}
+
+QModelIndex TapeView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // Home, End and the page keys may land inside a broken line: on its first row instead.
+    const QModelIndex index = QListWidget::moveCursor(action, modifiers);
+    if (index.isValid() && IsContinuation(index.row())) {
+        return model()->index(FirstRowOf(index.row()), 0, rootIndex());
+    }
+    return index;
+}
+
+void TapeView::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && IsContinuation(index.row())) {
+        setCurrentRow(FirstRowOf(index.row()));
+        event->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(event);
+}
+
+void TapeView::mouseDoubleClickEvent(QMouseEvent* event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && IsContinuation(index.row())) {
+        PickUpRow(index.row());
+        event->accept();
+        return;
+    }
+    QListWidget::mouseDoubleClickEvent(event);
 }
 
 void TapeView::OpenMenuAt(const QPoint& at) {
@@ -183,14 +446,12 @@ void TapeView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
-        if (CanPickUp(currentRow())) {
-            emit PickUpAsked(currentRow());
-        }
+        PickUpRow(currentRow());
         return;
     }
     if (key == Qt::Key_C && modifiers == Qt::ControlModifier) {
-        if (QListWidgetItem* line = currentItem()) {
-            emit CopyTextAsked(line->text());
+        if (currentItem() != nullptr) {
+            emit CopyTextAsked(LineText(currentRow()));
         }
         return;
     }

@@ -31,7 +31,7 @@ private slots:
     void rotateTwiceCountAndUndoInTheWindow() {
         OpenInHex();
         TypeText(QStringLiteral("80000001"));
-        const int linesBefore = Tape()->count();
+        const auto linesBefore = TapeLines().size();
 
         Key(Qt::Key_Left, Qt::ControlModifier);
         QCOMPARE(CalcState.X(), 0x00000003u);
@@ -43,13 +43,7 @@ private slots:
         QCOMPARE(CalcState.X(), 2u);
         QVERIFY2(said_.last().contains(QStringLiteral("2")), qPrintable(said_.last()));
 
-        const QStringList lines = [this] {
-            QStringList all;
-            for (int row = 0; row < Tape()->count(); ++row) {
-                all << Tape()->item(row)->text();
-            }
-            return all;
-        }();
+        const QStringList lines = TapeLines();
         QCOMPARE(lines.mid(linesBefore), (QStringList{QStringLiteral("8000 0001 ROL 1 = 3"),
                                                       QStringLiteral("3 ROR 1 = 8000 0001"),
                                                       QStringLiteral("8000 0001 ROR 1 = C000 0000"),

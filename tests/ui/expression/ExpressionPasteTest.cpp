@@ -20,7 +20,8 @@ private:
         Key(Qt::Key_F9);
     }
     QString LastLine() const {
-        return Tape()->count() > 0 ? Tape()->item(Tape()->count() - 1)->text() : QString();
+        const QStringList lines = TapeLines();
+        return lines.isEmpty() ? QString() : lines.last();
     }
 
 private slots:

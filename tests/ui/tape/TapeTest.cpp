@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QtTest>
 
 class TapeTest : public TapeWindowTest {
@@ -14,10 +15,14 @@ private:
     QWidget* Focused() const { return QApplication::focusWidget(); }
     QStringList Lines() const {
         QStringList lines;
+        const auto* tape = qobject_cast<TapeView*>(Tape());
         for (int row = 0; row < Tape()->count(); ++row) {
-            const QListWidgetItem* item = Tape()->item(row);
-            lines << (item->font().strikeOut() ? QStringLiteral("(%1)").arg(item->text())
-                                               : item->text());
+            if (tape->IsContinuation(row)) {
+                continue;
+            }
+            const QString text = tape->LineText(row);
+            lines << (Tape()->item(row)->font().strikeOut() ? QStringLiteral("(%1)").arg(text)
+                                                            : text);
         }
         return lines;
     }
@@ -149,6 +154,69 @@ private slots:
         // Undo from X takes the pick-up back.
         Key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(CalcState.X(), 0u);
+    }
+
+    void aLongLineGoesOnInRowsWithinTheTape() {
+        OpenWithTape(BaseDec);
+        TypeText(QStringLiteral("5\n"));
+        const QString pasted = QStringLiteral("0x1Fzz, then more words than the tape holds");
+        Paste(pasted);
+        const QString line = Lines().constLast();
+        QVERIFY2(line.startsWith(QStringLiteral("paste \"0x1Fzz")) &&
+                     line.endsWith(QStringLiteral("ignored")),
+                 qPrintable(line));
+        // Every row fits: nothing lies behind a scroll bar.
+        const auto* tape = qobject_cast<TapeView*>(Tape());
+        QVERIFY(tape->IsContinuation(Tape()->count() - 1));
+        const auto everyRowFits = [this] {
+            for (int row = 0; row < Tape()->count(); ++row) {
+                QVERIFY2(Tape()->fontMetrics().horizontalAdvance(Tape()->item(row)->text()) <
+                             Tape()->viewport()->width(),
+                         qPrintable(Tape()->item(row)->text()));
+            }
+            QCOMPARE(Tape()->horizontalScrollBar()->maximum(), 0);
+        };
+        everyRowFits();
+
+        // The keys go line by line; the line is heard, copied and picked up whole.
+        Key(Qt::Key_F8);
+        const int first = Tape()->currentRow();
+        QVERIFY(!tape->IsContinuation(first));
+        QCOMPARE(tape->LineText(first), line);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Tape());
+        QCOMPARE(list->child(first)->text(QAccessible::Name), line);
+        Key(Qt::Key_Down); // nothing below the line but its own rows
+        QCOMPARE(Tape()->currentRow(), first);
+        Key(Qt::Key_End);
+        QCOMPARE(Tape()->currentRow(), first);
+        Key(Qt::Key_Up);
+        QCOMPARE(tape->LineText(Tape()->currentRow()), QStringLiteral("ENTER 5"));
+        Key(Qt::Key_Down);
+        QCOMPARE(Tape()->currentRow(), first);
+        Key(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), line);
+        Key(Qt::Key_Return);
+        QCOMPARE(Lines().constLast(), QStringLiteral("pick up 1"));
+        QCOMPARE(CalcState.X(), 1u);
+        // Undone, the broken line keeps its rows, struck through.
+        Key(Qt::Key_Escape);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        const QStringList undone = Lines();
+        QCOMPARE(undone.at(undone.size() - 2), QStringLiteral("(%1)").arg(line));
+        const int lastOfLine = Tape()->count() - 2; // the pick-up's row comes after it
+        QVERIFY(tape->IsContinuation(lastOfLine));
+        QVERIFY(Tape()->item(lastOfLine)->font().strikeOut());
+
+        // The vertical scroll bar takes its width from the rows once the tape is long.
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        for (int n = 0; n < 30; ++n) {
+            TypeText(QStringLiteral("1\n"));
+        }
+        QTRY_VERIFY(Tape()->verticalScrollBar()->isVisible());
+        QCoreApplication::processEvents();
+        everyRowFits();
+        QVERIFY(Lines().contains(line));
     }
 
     void theListIsReadAsAListNamedTape() {
