@@ -1,6 +1,6 @@
 #include "help/HelpWindow.h"
 
-#include "desktop/OnScreenMessageBox.h"
+#include "desktop/FrameMargins.h"
 #include "desktop/SnapGeometry.h"
 #include "help/FurtherReading.h"
 #include "help/HelpTexts.h"
