@@ -1,15 +1,9 @@
 #include "desktop/OnScreenMessageBox.h"
 
+#include "desktop/FrameMargins.h"
 #include "desktop/SnapGeometry.h"
 
 #include <QScreen>
-
-QMargins FrameMargins(const QWidget& window) {
-    const QRect frame = window.frameGeometry();
-    const QRect inner = window.geometry();
-    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-            frame.bottom() - inner.bottom()};
-}
 
 void OnScreenMessageBox::showEvent(QShowEvent* event) {
     QMessageBox::showEvent(event); // sizes the box to its text

@@ -14,7 +14,3 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
 };
-
-// The margins the desktop draws around a top-level window; those of a shown window stand in
-// for a window not mapped yet, whose own are not known.
-QMargins FrameMargins(const QWidget& window);

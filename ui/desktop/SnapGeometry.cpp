@@ -76,3 +76,8 @@ QPoint BesideFramePosition(const QRect& main, const QSize& frame, const QRect& w
     const int x = right ? main.right() + 1 + gap : main.left() - gap - frame.width();
     return WithinArea(QRect(QPoint(x, main.top()), frame), work);
 }
+
+QPoint FramedBesidePosition(const QRect& main, const QRect& frame, const QRect& work, int gap) {
+    return work.contains(frame) ? frame.topLeft()
+                                : BesideFramePosition(main, frame.size(), work, gap);
+}

@@ -34,3 +34,8 @@ QPoint WithinArea(const QRect& frame, const QRect& work);
 // on the work area. On a work area too small for both it overlaps the main window rather
 // than leave the area; one smaller than the frame itself holds its top-left corner.
 QPoint BesideFramePosition(const QRect& main, const QSize& frame, const QRect& work, int gap);
+
+// Where such a tool window goes once the desktop has drawn its real frame, which can be
+// thicker than the one it was placed by: it stays where it is while that frame lies wholly
+// on the work area, and is otherwise placed beside the main window again by the real frame.
+QPoint FramedBesidePosition(const QRect& main, const QRect& frame, const QRect& work, int gap);

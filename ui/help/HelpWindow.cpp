@@ -1,6 +1,6 @@
 #include "help/HelpWindow.h"
 
-#include "desktop/OnScreenMessageBox.h"
+#include "desktop/FrameMargins.h"
 #include "desktop/SnapGeometry.h"
 #include "help/FurtherReading.h"
 #include "help/HelpTexts.h"
@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -84,6 +85,11 @@ void FilterList(QTreeWidget* list, const QStringList& words) {
 
 QString InKeyTable(const QString& english) {
     return QCoreApplication::translate("KeyTable", english.toUtf8().constData());
+}
+
+QRect WorkAreaOf(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    return screen != nullptr ? screen->availableGeometry() : window.frameGeometry();
 }
 
 // A top-level window for assistive tools (a frame in AT-SPI), listed among the program's
@@ -234,9 +240,6 @@ void HelpWindow::ApplyFilter(const QString& text) {
 }
 
 void HelpWindow::ShowBesideMainWindow() {
-    const QRect main = mainWindow_->frameGeometry();
-    const QScreen* screen = mainWindow_->screen();
-    const QRect area = screen != nullptr ? screen->availableGeometry() : main;
     // Until this window has been mapped, Qt's guess of its frame can be thinner than what
     // the desktop draws; the main window's real frame stands in where it is wider, so
     // that the title bar and the lower edge stay on the work area too.
@@ -247,11 +250,31 @@ void HelpWindow::ShowBesideMainWindow() {
                          std::max(ownFrame.right(), mainFrame.right()),
                          std::max(ownFrame.bottom(), mainFrame.bottom()));
     const QSize size = geometry().marginsAdded(frame).size();
-    move(BesideFramePosition(main, size, area, Gap));
+    move(BesideFramePosition(mainWindow_->frameGeometry(), size, WorkAreaOf(*mainWindow_), Gap));
+    opening_ = true;
     show();
+    // Exposed once the desktop has framed it; some platforms expose it within show().
+    windowHandle()->installEventFilter(this);
+    if (windowHandle()->isExposed()) {
+        PlaceByRealFrame();
+    }
     raise();
     activateWindow();
     filter_->setFocus(Qt::OtherFocusReason);
+}
+
+// The window's real frame is known once it is exposed, and can be thicker than the guess it
+// was placed by (a resizable window's lower edge with its grips). Only the opening's first
+// exposure places it again: a later one follows a move or a restore of the user's.
+void HelpWindow::PlaceByRealFrame() {
+    opening_ = false;
+    QWindow* window = windowHandle();
+    const QRect frame = window->frameGeometry(); // with the margins the platform reports
+    const QPoint at =
+        FramedBesidePosition(mainWindow_->frameGeometry(), frame, WorkAreaOf(*mainWindow_), Gap);
+    if (at != frame.topLeft()) {
+        window->setFramePosition(at);
+    }
 }
 
 void HelpWindow::TakeKeysOf(QWidget* widget) {
@@ -260,6 +283,12 @@ void HelpWindow::TakeKeysOf(QWidget* widget) {
 
 // The window's own keys come from the key table; Down goes from the filter into the list.
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle()) {
+        if (event->type() == QEvent::Expose && opening_ && windowHandle()->isExposed()) {
+            PlaceByRealFrame();
+        }
+        return false; // its key events reach the widgets, which take them
+    }
     if (event->type() != QEvent::KeyPress) {
         return false;
     }
@@ -301,5 +330,6 @@ void HelpWindow::EnterList(QTreeWidget* list) {
 
 void HelpWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
+    opening_ = false;
     emit Closed();
 }

@@ -37,6 +37,7 @@ private:
     void ApplyFilter(const QString& text);
     void TakeKeysOf(QWidget* widget);
     void EnterList(QTreeWidget* list);
+    void PlaceByRealFrame();
 
     QWidget* mainWindow_;
     QLineEdit* filter_ = nullptr;
@@ -45,4 +46,5 @@ private:
     QTreeWidget* keys_ = nullptr;
     QTreeWidget* notations_ = nullptr;
     int keyboardBase_ = 0;
+    bool opening_ = false; // shown beside the main window, not yet exposed
 };

@@ -115,6 +115,40 @@ private slots:
         QCOMPARE(BesideFramePosition(QRect(main, QSize(575, 305)), QSize(720, 560), work, 8),
                  placed);
     }
+
+    // The same tool window once the desktop has drawn its real frame, 722 x 585 where it was
+    // placed by a guess 4 px thinner below and 2 px narrower.
+    void framedBesidePosition_data() {
+        QTest::addColumn<QRect>("work");
+        QTest::addColumn<QPoint>("main");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QPoint>("placed");
+        const QRect big(0, 27, 1920, 1053);
+        QTest::newRow("wholly on stays, though 2 px nearer the main window")
+            << big << QPoint(1300, 100) << QPoint(572, 100) << QPoint(572, 100);
+        QTest::newRow("wholly on away from the main window stays")
+            << big << QPoint(100, 100) << QPoint(1000, 200) << QPoint(1000, 200);
+        QTest::newRow("lower edge below the area: up until wholly on")
+            << big << QPoint(300, 700) << QPoint(883, 1080 - 581) << QPoint(883, 1080 - 585);
+        QTest::newRow("right edge past the area: left until wholly on")
+            << big << QPoint(617, 100) << QPoint(1200, 100) << QPoint(1920 - 722, 100);
+        QTest::newRow("near the bottom-right corner: up, beside on the left")
+            << big << QPoint(1920 - 575, 1080 - 305) << QPoint(1920 - 575 - 8 - 720, 1080 - 581)
+            << QPoint(1920 - 575 - 8 - 722, 1080 - 585);
+        QTest::newRow("area lower than the frame: its top edge")
+            << QRect(0, 1080, 1024, 500) << QPoint(100, 1100) << QPoint(1024 - 722, 1100)
+            << QPoint(1024 - 722, 1080);
+    }
+
+    void framedBesidePosition() {
+        QFETCH(QRect, work);
+        QFETCH(QPoint, main);
+        QFETCH(QPoint, at);
+        QFETCH(QPoint, placed);
+        QCOMPARE(
+            FramedBesidePosition(QRect(main, QSize(575, 305)), QRect(at, QSize(722, 585)), work, 8),
+            placed);
+    }
 };
 
 QTEST_MAIN(ScreenSnapTest)

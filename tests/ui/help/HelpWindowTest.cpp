@@ -104,6 +104,22 @@ private slots:
                                                      .arg(help.height())));
     }
 
+    // Only the opening places the window: moved partly off the screen, it stays there, also
+    // when it is mapped and exposed again (as after a minimize and a restore).
+    void movedAfterOpeningStaysWhereItWasMoved() {
+        OpenHelp();
+        const QRect area = window_->screen()->availableGeometry();
+        const QPoint moved(area.right() - 100, area.bottom() - 100);
+        Help()->move(moved);
+        QTest::qWait(50);
+        QCOMPARE(Help()->pos(), moved);
+        Help()->hide();
+        Help()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Help()));
+        QTest::qWait(50);
+        QCOMPARE(Help()->pos(), moved);
+    }
+
     void listsEveryKeyOfTheTable() {
         OpenHelp();
         const QStringList rows = ShownRows(InHelp<QTreeWidget>("help_keys"));
