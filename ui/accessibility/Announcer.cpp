@@ -54,6 +54,13 @@ void Announcer::SayAloneLater(const QString& line) {
     AnnounceXLater();
 }
 
+void Announcer::UndoneLater() {
+    undone_ = true;
+    // Posted after the line's own call, so that it lasts for that line alone.
+    QMetaObject::invokeMethod(
+        this, [this] { undone_ = false; }, Qt::QueuedConnection);
+}
+
 // The digit a key typed is read out by the screen reader's key echo already.
 void Announcer::EchoedDigitLater() {
     echoedRefresh_ = valueRefreshes_;
@@ -92,11 +99,16 @@ void Announcer::AnnounceX() {
     notesAfterX_.clear();
     noteNamesBase_ = false;
     echoedRefresh_ = -1;
+    const bool undone = std::exchange(undone_, false);
     if (!news) {
         return;
     }
     if (HasKeyboard()) {
-        line_->Say(line, heard);
+        if (undone && heard) {
+            line_->SayAfterUndo(line);
+        } else {
+            line_->Say(line, heard);
+        }
     } else {
         line_->Keep(line);
         lineOwed_ = heard;

@@ -36,6 +36,9 @@ public:
     void AnnounceX();
     // The change of X that comes is a typed digit, which the key echo has read already.
     void EchoedDigitLater();
+    // The line of X said once the current event is handled follows an undo by its key
+    // (called after the registers were restored).
+    void UndoneLater();
     // Counts the refreshes of the views of X, to tell a digit that changed nothing.
     void CountValueRefresh() { ++valueRefreshes_; }
     int ValueRefreshes() const { return valueRefreshes_; }
@@ -55,6 +58,7 @@ private:
     bool noteNamesBase_ = false;
     bool announcePending_ = false;
     bool lineOwed_ = false;  // a line to say once the window has the keyboard again
+    bool undone_ = false;    // the next line follows an undo
     int valueRefreshes_ = 0; // counts the refreshes of the views of X
     int echoedRefresh_ = -1; // valueRefreshes_ after the last typed digit
 };

@@ -15,8 +15,16 @@ SpokenLine* SpokenLine::Of(const QObject* edit) {
 // Only an insertion is reported, never the removal of the old line first: Orca reads a
 // removed selected text as "selection deleted", and a removal after Backspace aloud.
 void SpokenLine::Say(const QString& line, bool heard) {
+    Report(line, heard, heard);
+}
+
+void SpokenLine::SayAfterUndo(const QString& line) {
+    Report(line, true, false);
+}
+
+void SpokenLine::Report(const QString& line, bool heard, bool selected) {
     text_ = line;
-    selected_ = heard;
+    selected_ = selected;
     QAccessibleTextInsertEvent inserted(edit_, 0, line);
     QAccessible::updateAccessibility(&inserted);
     emit Said(line, heard);

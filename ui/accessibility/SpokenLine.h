@@ -28,6 +28,11 @@ public:
     void SetDescription(const QString& description) { description_ = description; }
     // Replaces the line and tells the accessibility layer that it was inserted.
     void Say(const QString& line, bool heard);
+    // The same for a line meant to be heard after an undo, reported unselected: Orca takes
+    // a selected insertion after Ctrl+Z for a restored selection and says "Selection
+    // restored." instead of it, while it speaks an unselected one as the result of the
+    // Ctrl command it saw. (Ctrl+Y is no undo to Orca: a redo's line stays selected.)
+    void SayAfterUndo(const QString& line);
     // Replaces the line without telling anyone: it is read when the edit is next read.
     void Keep(const QString& line) {
         text_ = line;
@@ -47,6 +52,8 @@ public:
     bool IsSelected() const { return selected_; }
 
 private:
+    void Report(const QString& line, bool heard, bool selected);
+
     QWidget* edit_;
     QString name_;
     QString description_;

@@ -213,8 +213,10 @@ void TfrmMain::FillViewsFromRegisters() {
     chk_signedClick(); // refreshes the stack and every view of X
 }
 
+// By its key only: the screen reader hears the restored X as the key's result.
 void TfrmMain::Undo() {
     undoRecorder_->Undo();
+    announcer_->UndoneLater();
 }
 
 void TfrmMain::Redo() {

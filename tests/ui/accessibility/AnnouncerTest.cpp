@@ -21,7 +21,7 @@ class AnnouncerTest : public QObject {
     QLineEdit* input_ = nullptr;
     Announcer* announcer_ = nullptr;
     QMenu* menu_ = nullptr;
-    QStringList said_; // "line|1" heard, "line|0" quiet
+    QStringList said_; // "line|1" heard, "line|1u" heard unselected, "line|0" quiet
 
     void SetX(Word x) {
         CalcState.Reg[RegX] = x;
@@ -30,7 +30,8 @@ class AnnouncerTest : public QObject {
 
     // One event's worth of steps: "note:text", "basenote:text" (a note that names the
     // base), "base:N", "digit:N" (a typed digit that made X N), "x:N" (X changed
-    // otherwise), "popup", "unpopup", "hide"; "|" ends the event.
+    // otherwise), "undo:N" (an undo by its key made X N), "undone" (one that
+    // changed nothing), "popup", "unpopup", "hide"; "|" ends the event.
     void Run(const QString& script) {
         for (const QString& step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             const QString what = step.section(QLatin1Char(':'), 1);
@@ -46,6 +47,12 @@ class AnnouncerTest : public QObject {
             } else if (step.startsWith(QLatin1String("x:"))) {
                 SetX(what.toUInt());
                 announcer_->AnnounceXLater();
+            } else if (step.startsWith(QLatin1String("undo:"))) {
+                SetX(what.toUInt());
+                announcer_->AnnounceXLater();
+                announcer_->UndoneLater();
+            } else if (step == QLatin1String("undone")) {
+                announcer_->UndoneLater();
             } else if (step == QLatin1String("popup")) {
                 menu_->popup(window_->geometry().center());
                 QVERIFY(QTest::qWaitForWindowExposed(menu_));
@@ -83,7 +90,9 @@ private slots:
         said_.clear();
         connect(announcer_->Line(), &SpokenLine::Said, this,
                 [this](const QString& line, bool heard) {
-                    said_.append(line + (heard ? QStringLiteral("|1") : QStringLiteral("|0")));
+                    const bool selected = announcer_->Line()->IsSelected();
+                    said_.append(line + (heard ? QStringLiteral("|1") : QStringLiteral("|0")) +
+                                 (heard && !selected ? QStringLiteral("u") : QString()));
                 });
     }
 
@@ -111,6 +120,11 @@ private slots:
             << "x:6 | x:7" << QStringList{"decimal 6|1", "decimal 7|1"};
         QTest::newRow("a hidden window drops its notes and is not heard")
             << "hide note:Signed_off x:9" << QStringList{"decimal 9|0"};
+        // Orca takes a selected line after Ctrl+Z for a restored selection.
+        QTest::newRow("after an undo, heard unselected, for that line alone")
+            << "undo:9 | x:7" << QStringList{"decimal 9|1u", "decimal 7|1"};
+        QTest::newRow("an undo that changed nothing marks no later line")
+            << "undone | x:7" << QStringList{"decimal 7|1"};
         QTest::newRow("kept while a popup has the keys, said after it")
             << "popup note:Copied_5 | unpopup" << QStringList{"Copied 5, decimal 5|1"};
     }
