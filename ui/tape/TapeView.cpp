@@ -316,6 +316,9 @@ void TapeView::Rewrap() {
             lines.push_back(std::move(line));
         }
     }
+    // The list keeps its place: the newest line in sight, or the line at its top.
+    const bool atEnd = verticalScrollBar()->value() == verticalScrollBar()->maximum();
+    const int top = LineOfRow(indexAt(QPoint(0, 0)).row());
     const int current = LineOfRow(currentRow());
     clear();
     lineCount_ = 0;
@@ -324,6 +327,11 @@ void TapeView::Rewrap() {
     }
     if (current >= 0) {
         setCurrentRow(RowOfLine(current));
+    }
+    if (atEnd) {
+        scrollToBottom();
+    } else if (top >= 0) {
+        scrollTo(model()->index(RowOfLine(top), 0), QAbstractItemView::PositionAtTop);
     }
 }
 

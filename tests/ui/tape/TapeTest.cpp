@@ -216,6 +216,8 @@ private slots:
         QTRY_VERIFY(Tape()->verticalScrollBar()->isVisible());
         QCoreApplication::processEvents();
         everyRowFits();
+        // Broken again, the tape still shows its newest line.
+        QCOMPARE(Tape()->verticalScrollBar()->value(), Tape()->verticalScrollBar()->maximum());
         QVERIFY(Lines().contains(line));
     }
 
