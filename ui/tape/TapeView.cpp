@@ -111,30 +111,11 @@ void TapeView::SetKeepBetweenRuns(bool keep) {
 }
 
 int TapeView::RowWidth() const {
-    // The list's width less its frame, the vertical scroll bar while it shows and the
-    // margins the rows' text keeps.
-    const int bar =
-        verticalScrollBar()->isVisibleTo(this)
-            ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar())
-            : 0;
+    // The list's width less its frame, the vertical scroll bar whether it shows or not (a
+    // line keeps its rows as the tape grows) and the margins the rows' text keeps.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     return width_ - 2 * frameWidth() - bar - 2 * margin;
-}
-
-bool TapeView::viewportEvent(QEvent* event) {
-    // The scroll bar came or went: the lines are broken again for the new width, once the
-    // list has finished laying itself out.
-    if (event->type() == QEvent::Resize && lineCount_ > 0 && RowWidth() != wrappedWidth_) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (RowWidth() != wrappedWidth_) {
-                    Rewrap();
-                }
-            },
-            Qt::QueuedConnection);
-    }
-    return QListWidget::viewportEvent(event);
 }
 
 QFont TapeView::FaceOf(const TapeLine& line) const {
@@ -144,8 +125,7 @@ QFont TapeView::FaceOf(const TapeLine& line) const {
     return face;
 }
 
-QStringList TapeView::RowsOf(const TapeLine& line) {
-    wrappedWidth_ = RowWidth();
+QStringList TapeView::RowsOf(const TapeLine& line) const {
     return WrappedRows(Text(line.Text), FaceOf(line), RowWidth(),
                        QFontMetrics(FaceOf(line)).horizontalAdvance(Indent));
 }

@@ -50,14 +50,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void CreateMenu();
     int RowWidth() const;
     QFont FaceOf(const TapeLine& line) const;
-    QStringList RowsOf(const TapeLine& line);
+    QStringList RowsOf(const TapeLine& line) const;
     void ShowRow(QListWidgetItem* item, const TapeLine& line, const QStringList& rows,
                  int part) const;
     void AddLine(const TapeLine& line);
@@ -78,6 +77,5 @@ private:
     QAction* copyLineItem_ = nullptr;
     QAction* keepItem_ = nullptr;
     int width_;
-    int lineCount_ = 0;    // the lines shown; a broken line takes more rows
-    int wrappedWidth_ = 0; // the width the rows were broken for
+    int lineCount_ = 0; // the lines shown; a broken line takes more rows
 };
