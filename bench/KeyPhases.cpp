@@ -4,9 +4,7 @@
 // Prints, for the designed window and with the inspector and the tape shown, the mean
 // time per key of every kind of event and of every widget's paint.
 // Run headless: QT_QPA_PLATFORM=offscreen ./tarnwick_key_phases [keys] [tape lines]
-#include "window/TfrmMain.h"
-
-#include "CalcState.h"
+#include "ShownWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -104,16 +102,10 @@ void Report(const char* title, TimedApplication& app, int keys) {
 void Measure(TimedApplication& app, const char* title, bool additions, int keys, int tapeLines) {
     ResetCalcState();
     TfrmMain window;
-    ViewChoices choices = window.Choices();
-    choices.readingStrip = additions;
-    choices.tape = additions;
-    window.ApplyChoices(choices);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
+    if (!ShowForMeasuring(window, additions)) {
         std::printf("window not exposed\n");
         return;
     }
-    window.activateWindow();
     // A tape as long as a day's work leaves it.
     QWindow* native = window.windowHandle();
     for (int line = 0; line < tapeLines; ++line) {

@@ -4,9 +4,7 @@
 // resident memory and what the allocator holds in use, so a growth can be told from
 // memory the allocator keeps after it was freed.
 // Run headless: QT_QPA_PLATFORM=offscreen ./tarnwick_long_day [keys] [round] [seed]
-#include "window/TfrmMain.h"
-
-#include "CalcState.h"
+#include "ShownWindow.h"
 
 #include <QApplication>
 #include <QTest>
@@ -93,15 +91,9 @@ int main(int argc, char** argv) {
 
     ResetCalcState();
     TfrmMain window;
-    ViewChoices choices = window.Choices();
-    choices.readingStrip = true;
-    choices.tape = true;
-    window.ApplyChoices(choices);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
+    if (!ShowForMeasuring(window, true)) {
         return 1;
     }
-    window.activateWindow();
     // The box of a division by zero is answered as soon as it opens.
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [] {

@@ -1,5 +1,7 @@
 #include "tape/TapeView.h"
 
+#include "tape/LineWrap.h"
+
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
@@ -8,17 +10,14 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
-#include "tape/LineWrap.h"
-
 #include <algorithm>
 
 namespace {
 
 constexpr int MarkerRole = Qt::UserRole;           // the row closes an earlier run
 constexpr int UndoneRole = Qt::UserRole + 1;       // the row's step is undone
-constexpr int MarkedRole = Qt::UserRole + 2;       // either: the row has its own face and colour
-constexpr int ContinuationRole = Qt::UserRole + 3; // the row goes on with the line above it
-constexpr int WholeTextRole = Qt::UserRole + 4;    // a broken line's text, on its first row
+constexpr int ContinuationRole = Qt::UserRole + 2; // the row goes on with the line above it
+constexpr int WholeTextRole = Qt::UserRole + 3;    // a broken line's text, on its first row
 
 // What a row after the first begins with, so the eye sees it goes on.
 const QString Indent = QStringLiteral("    ");
@@ -126,8 +125,9 @@ QFont TapeView::FaceOf(const TapeLine& line) const {
 }
 
 QStringList TapeView::RowsOf(const TapeLine& line) const {
-    return WrappedRows(Text(line.Text), FaceOf(line), RowWidth(),
-                       QFontMetrics(FaceOf(line)).horizontalAdvance(Indent));
+    const QFont face = FaceOf(line);
+    return WrappedRows(Text(line.Text), face, RowWidth(),
+                       QFontMetrics(face).horizontalAdvance(Indent));
 }
 
 void TapeView::ShowRow(QListWidgetItem* item, const TapeLine& line, const QStringList& rows,
@@ -146,8 +146,8 @@ void TapeView::ShowRow(QListWidgetItem* item, const TapeLine& line, const QStrin
     // tape of them holds no font, colour or role of its own. A line that was marked and
     // is plain again has its marks cleared.
     const bool marked = line.Undone || line.Marker;
-    if (marked || item->data(MarkedRole).toBool()) {
-        item->setData(MarkedRole, marked ? QVariant(true) : QVariant());
+    const bool wasMarked = item->data(MarkerRole).toBool() || item->data(UndoneRole).toBool();
+    if (marked || wasMarked) {
         item->setData(MarkerRole, line.Marker ? QVariant(true) : QVariant());
         item->setData(UndoneRole, line.Undone ? QVariant(true) : QVariant());
         item->setData(Qt::FontRole, marked ? QVariant(FaceOf(line)) : QVariant());
